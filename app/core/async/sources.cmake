@@ -1,0 +1,2 @@
+target_sources(korvane_app PRIVATE
+    core/async/detached.cpp core/async/detached.h)

@@ -1,0 +1,87 @@
+// The application module's entry: prepares the window, opens the preferences store and
+// starts the root view.
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTranslator>
+
+#include <cstdio>
+
+#include "core/async/detached.h"
+#include "core/channels/screen_channel.h"
+#include "core/channels/window_channel.h"
+#include "host_context.h"
+#include "main/fonts.h"
+#include "main/launcher_app_state.h"
+#include "main/window_setup.h"
+
+namespace korvane {
+namespace {
+
+const QUrl kRootView(QStringLiteral("qrc:/qt/qml/Korvane/App/main/LauncherApp.qml"));
+
+void usePersianLocale() {
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    QLocale::setDefault(persian);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(persian, QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+void fail(const QString& what) {
+    std::fprintf(stderr, "%s\n", qPrintable(what));
+    QCoreApplication::exit(1);
+}
+
+void runRoot(const engine::HostContext& host, std::unique_ptr<Prefs> prefs) {
+    auto* state = new LauncherAppState(std::move(prefs), host.window);
+    QQmlComponent component(host.qmlEngine, kRootView);
+    QObject* root = component.createWithInitialProperties(
+        {{QStringLiteral("appState"), QVariant::fromValue(state)}});
+    auto* item = qobject_cast<QQuickItem*>(root);
+    if (item == nullptr) {
+        fail(component.errorString());
+        return;
+    }
+    item->setParent(host.window);
+    item->setParentItem(host.window->contentItem());
+}
+
+QCoro::Task<> runMain(engine::HostContext host) {
+    WindowChannel window(*host.channels);
+    ScreenChannel screen(*host.channels);
+    co_await window.ensureInitialized();
+    co_await window.waitUntilReadyToShow();
+    co_await applyWindowOptions(window, screen);
+    // Not awaited: the window comes up while the root is built. Its failure is not observed.
+    startDetached([](engine::ChannelRegistry& channels) -> QCoro::Task<> {
+        WindowChannel shown(channels);
+        co_await showAndFocus(shown);
+    }(*host.channels));
+    runRoot(host, Prefs::openDefault());
+}
+
+}  // namespace
+}  // namespace korvane
+
+extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostContext* host) {
+    using namespace korvane;
+    usePersianLocale();
+    loadBundledFonts(host->dataFolder);
+    startDetached(runMain(*host), [](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            fail(QString::fromUtf8(error.what()));
+        }
+    });
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+#include "core/prefs/prefs.h"
+#include "core/session/session.h"
+#include "core/theme/theme_controller.h"
+#include "core/update/updater.h"
+
+namespace korvane {
+
+// The root's state: the three long-lived objects, each created on its first read and kept
+// for the whole run.
+class LauncherAppState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by the entry")
+    Q_PROPERTY(korvane::ThemeController* theme READ theme CONSTANT)
+    Q_PROPERTY(korvane::Session* session READ session CONSTANT)
+    Q_PROPERTY(korvane::Updater* updater READ updater CONSTANT)
+
+public:
+    explicit LauncherAppState(std::unique_ptr<Prefs> prefs, QObject* parent = nullptr);
+    ~LauncherAppState() override;
+
+    ThemeController* theme();
+    Session* session();
+    Updater* updater();
+
+private:
+    std::unique_ptr<Prefs> prefs_;
+    ThemeController* theme_ = nullptr;
+    Session* session_ = nullptr;
+    Updater* updater_ = nullptr;
+};
+
+}  // namespace korvane

@@ -1,7 +1,7 @@
 #include <QCoroTask>
 
-#include "wait_for.h"
 #include <QTest>
+#include "wait_for.h"
 
 #include <korvane/plugins/plugins.h>
 
@@ -22,10 +22,11 @@ struct FakeWindow {
     QStringList log;
 
     void install(ChannelRegistry& channels) {
-        channels.setHandler(QString::fromLatin1(korvane::plugins::kWindowManager),
-                            [this](const QString& method, const QVariant& arguments, ChannelReply* reply) {
-                                reply->succeed(answer(method, arguments.toMap()));
-                            });
+        channels.setHandler(
+            QString::fromLatin1(korvane::plugins::kWindowManager),
+            [this](const QString& method, const QVariant& arguments, ChannelReply* reply) {
+                reply->succeed(answer(method, arguments.toMap()));
+            });
         channels.setHandler(
             QString::fromLatin1(korvane::plugins::kScreenInfo),
             [](const QString& method, const QVariant&, ChannelReply* reply) {
@@ -37,28 +38,34 @@ struct FakeWindow {
                     return;
                 }
                 // The pointer is on the second display, whose work area leaves room for a panel.
-                reply->succeed(QVariantList{
-                    QVariantMap{{u"primary"_s, true},
-                                {u"bounds"_s, rect(0, 0, 1920, 1080)},
-                                {u"workArea"_s, rect(0, 0, 1920, 1040)}},
-                    QVariantMap{{u"primary"_s, false},
-                                {u"bounds"_s, rect(1920, 0, 2560, 1440)},
-                                {u"workArea"_s, rect(1920, 40, 2560, 1400)}}});
+                reply->succeed(
+                    QVariantList{QVariantMap{{u"primary"_s, true},
+                                             {u"bounds"_s, rect(0, 0, 1920, 1080)},
+                                             {u"workArea"_s, rect(0, 0, 1920, 1040)}},
+                                 QVariantMap{{u"primary"_s, false},
+                                             {u"bounds"_s, rect(1920, 0, 2560, 1440)},
+                                             {u"workArea"_s, rect(1920, 40, 2560, 1400)}}});
             });
     }
 
     QVariant answer(const QString& method, const QVariantMap& arguments) {
-        if (method == u"isFullScreen"_s) return fullScreen;
-        if (method == u"isMaximized"_s) return maximized;
-        if (method == u"isMinimized"_s) return minimized;
+        if (method == u"isFullScreen"_s)
+            return fullScreen;
+        if (method == u"isMaximized"_s)
+            return maximized;
+        if (method == u"isMinimized"_s)
+            return minimized;
         QString entry = method;
         for (auto it = arguments.cbegin(); it != arguments.cend(); ++it) {
             entry += u' ' + it.key() + u'=' + it.value().toString();
         }
         log.append(entry);
-        if (method == u"setFullScreen"_s) fullScreen = arguments.value(u"value"_s).toBool();
-        if (method == u"unmaximize"_s) maximized = false;
-        if (method == u"restore"_s) minimized = false;
+        if (method == u"setFullScreen"_s)
+            fullScreen = arguments.value(u"value"_s).toBool();
+        if (method == u"unmaximize"_s)
+            maximized = false;
+        if (method == u"restore"_s)
+            minimized = false;
         return {};
     }
 };
@@ -75,12 +82,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("minimized");
         QTest::addColumn<QStringList>("leaving");
         QTest::newRow("normal") << false << false << false << QStringList{};
-        QTest::newRow("full screen") << true << false << false << QStringList{u"setFullScreen value=false"_s};
+        QTest::newRow("full screen")
+            << true << false << false << QStringList{u"setFullScreen value=false"_s};
         QTest::newRow("maximised") << false << true << false << QStringList{u"unmaximize"_s};
         QTest::newRow("minimised") << false << false << true << QStringList{u"restore"_s};
-        QTest::newRow("all three") << true << true << true
-                                   << QStringList{u"setFullScreen value=false"_s, u"unmaximize"_s,
-                                                  u"restore"_s};
+        QTest::newRow("all three")
+            << true << true << true
+            << QStringList{u"setFullScreen value=false"_s, u"unmaximize"_s, u"restore"_s};
     }
 
     void optionsAreAppliedInOrder() {
@@ -127,7 +135,8 @@ private Q_SLOTS:
         const QList<korvane::Display> displays{
             {QRect(1920, 0, 2560, 1440), QRect(1920, 40, 2560, 1400), false},
             {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), true}};
-        QCOMPARE(korvane::centredOnDisplayUnderPointer(displays, pointer, QSize(1240, 790)), topLeft);
+        QCOMPARE(korvane::centredOnDisplayUnderPointer(displays, pointer, QSize(1240, 790)),
+                 topLeft);
     }
 };
 

@@ -1,0 +1,3 @@
+target_sources(korvane_app PRIVATE
+    core/api/json_reading.cpp
+    core/api/json_reading.h)

@@ -1,3 +1,19 @@
 target_sources(korvane_app PRIVATE
+    core/api/answer_decoding.cpp
+    core/api/answer_decoding.h
+    core/api/answer_shape.cpp
+    core/api/answer_shape.h
+    core/api/api_client.cpp
+    core/api/api_client.h
+    core/api/api_exception.h
+    core/api/api_texts.h
+    core/api/image_upload.cpp
     core/api/json_reading.cpp
-    core/api/json_reading.h)
+    core/api/json_reading.h
+    core/api/media_url.cpp
+    core/api/media_url.h
+    core/api/network_reply.cpp
+    core/api/network_reply.h
+    core/api/session_operations.cpp
+    core/api/token_pair.cpp
+    core/api/token_pair.h)

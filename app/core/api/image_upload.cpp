@@ -1,0 +1,123 @@
+#include <QCoroNetworkReply>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <memory>
+
+#include "core/api/answer_decoding.h"
+#include "core/api/api_client.h"
+#include "core/api/api_exception.h"
+#include "core/api/api_texts.h"
+#include "core/api/network_reply.h"
+
+namespace korvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray imageSubtype(const QString& filename) {
+    const qsizetype dot = filename.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot >= 0 ? filename.mid(dot + 1).toLower() : QString();
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg")) {
+        return "jpeg";
+    }
+    if (extension == QLatin1String("webp") || extension == QLatin1String("gif")) {
+        return extension.toLatin1();
+    }
+    return "png";
+}
+
+// A quote or line break in the name would end the part's header early.
+QByteArray quotedFilename(const QString& filename) {
+    QByteArray name = filename.toUtf8();
+    name.replace("\"", "%22").replace("\r", "%0D").replace("\n", "%0A");
+    return '"' + name + '"';
+}
+
+QHttpMultiPart* imageForm(const QByteArray& bytes, const QString& filename) {
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart file;
+    file.setRawHeader("Content-Disposition",
+                      "form-data; name=\"file\"; filename=" + quotedFilename(filename));
+    file.setRawHeader("Content-Type", "image/" + imageSubtype(filename));
+    file.setBody(bytes);
+    form->append(file);
+    return form;
+}
+
+struct UploadCall {
+    QNetworkReply* reply;
+    std::shared_ptr<bool> timedOut;
+};
+
+// The bound covers sending and the answer's status and headers; the body may take its time.
+UploadCall startUpload(QNetworkAccessManager& http, const QUrl& url, const QString& token,
+                       const QByteArray& bytes, const QString& filename,
+                       std::chrono::milliseconds bound) {
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    QHttpMultiPart* form = imageForm(bytes, filename);
+    QNetworkReply* reply = http.post(request, form);
+    form->setParent(reply);
+
+    auto timedOut = std::make_shared<bool>(false);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, deadline, &QTimer::stop);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply, timedOut] {
+        *timedOut = true;
+        reply->abort();
+    });
+    deadline->start(bound);
+    return UploadCall{reply, timedOut};
+}
+
+QString readUploadAnswer(QNetworkReply& reply, bool timedOut) {
+    if (timedOut) {
+        throw ApiException(api_texts::kUploadTimedOut);
+    }
+    const std::optional<int> status = answeredStatus(reply);
+    if (!status) {
+        if (isSocketFailure(reply)) {
+            throw ApiException(api_texts::kNoConnection);
+        }
+        throw HttpClientError(reply.errorString().toStdString());
+    }
+    const bool success = *status >= 200 && *status <= 299;
+    const QByteArray body = reply.readAll();
+    // A failure answer that is not JSON (a proxy's page) still reports the failure.
+    nlohmann::json data = nullptr;
+    try {
+        data = decodeUploadAnswer(body);
+    } catch (const nlohmann::json::parse_error&) {
+        if (success) {
+            throw;
+        }
+    }
+    if (success && data.is_object()) {
+        const auto url = data.find("url");
+        if (url != data.end() && url->is_string()) {
+            return QString::fromStdString(url->get<std::string>());
+        }
+    }
+    throw ApiException(platformMessage(data).value_or(api_texts::kUploadFailed), status);
+}
+
+}  // namespace
+
+QCoro::Task<QString> ApiClient::uploadImage(QString token, QString kind, QByteArray bytes,
+                                            QString filename) {
+    const UploadCall call =
+        startUpload(http_, uri(u"/uploads/"_s + kind), token, bytes, filename, bounds_.upload);
+    ReplyHandle reply(call.reply);
+    co_await qCoro(reply.get()).waitForFinished();
+    co_return readUploadAnswer(*reply, *call.timedOut);
+}
+
+}  // namespace korvane

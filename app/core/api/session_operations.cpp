@@ -1,5 +1,6 @@
 #include "core/api/answer_shape.h"
 #include "core/api/api_client.h"
+#include "core/records/user_profile.h"
 
 namespace korvane {
 
@@ -19,6 +20,12 @@ QCoro::Task<TokenPair> ApiClient::refresh(QString refreshToken) {
     const nlohmann::json answer =
         co_await request(u"POST"_s, u"/auth/refresh"_s, refreshBody(refreshToken));
     co_return TokenPair::fromJson(requireObject(answer));
+}
+
+QCoro::Task<UserProfile> ApiClient::myProfile(QString token) {
+    const nlohmann::json answer =
+        co_await request(u"GET"_s, u"/profile/me"_s, std::nullopt, std::move(token));
+    co_return UserProfile::fromJson(requireObject(answer));
 }
 
 }  // namespace korvane

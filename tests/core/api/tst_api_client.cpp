@@ -8,6 +8,7 @@
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
 #include "core/api/media_url.h"
+#include "core/records/user_profile.h"
 
 using namespace korvane;
 using namespace korvane::test;
@@ -269,6 +270,25 @@ private Q_SLOTS:
         const RecordedRequest& sent = server.requests().first();
         QCOMPARE(sent.body, QByteArray(R"({"refreshToken":"r1"})"));
         QCOMPARE(sent.header("Authorization"), std::nullopt);
+    }
+
+    void myProfileSendsTheBearerToken() {
+        FakePlatformServer server;
+        server.route("GET", "/profile/me", FakeReply::json(200, R"({"username":"sara"})"));
+        ApiClient client = clientFor(server);
+
+        const UserProfile profile = test::waitFor(client.myProfile(u"acc"_s));
+
+        QCOMPARE(profile.username, std::optional(u"sara"_s));
+        QCOMPARE(server.requests().first().header("Authorization"),
+                 std::optional(QByteArray("Bearer acc")));
+    }
+
+    void myProfileNeedsAnObject() {
+        FakePlatformServer server;
+        server.route("GET", "/profile/me", FakeReply::json(200, "[]"));
+        ApiClient client = clientFor(server);
+        QVERIFY_THROWS_EXCEPTION(AnswerShapeError, test::waitFor(client.myProfile(u"acc"_s)));
     }
 
     void tokenAnswersAreStrict_data() {

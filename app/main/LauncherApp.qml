@@ -1,29 +1,25 @@
 import QtQuick
 import Korvane.App
 
-// The root view: right to left over the background, the stage machine as its home.
-Item {
+// The root view: the palette scope with its hand-over around everything, the application
+// theme built from the current palette, the stage machine as its home.
+ThemedRoot {
     id: root
 
     required property LauncherAppState appState
 
     anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#060912"
+    Binding {
+        target: PaletteScope
+        property: "controller"
+        value: root.appState.theme
     }
 
-    Item {
+    AppFlow {
         anchors.fill: parent
-        LayoutMirroring.enabled: true
-        LayoutMirroring.childrenInherit: true
-
-        AppFlow {
-            anchors.fill: parent
-            theme: root.appState.theme
-            session: root.appState.session
-            updater: root.appState.updater
-        }
+        theme: root.appState.theme
+        session: root.appState.session
+        updater: root.appState.updater
     }
 }

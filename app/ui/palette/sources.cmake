@@ -1,0 +1,3 @@
+qt_target_qml_sources(korvane_app QML_FILES
+    ui/palette/AccentGradient.qml
+    ui/palette/ThemedRoot.qml)

@@ -1,0 +1,2 @@
+target_sources(korvane_app PRIVATE
+    ui/toast/toast.cpp ui/toast/toast.h)

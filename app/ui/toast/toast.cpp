@@ -1,0 +1,64 @@
+#include "toast.h"
+
+#include <QMetaEnum>
+
+using namespace Qt::StringLiterals;
+
+namespace korvane {
+
+QString toastKindText(ToastKind kind) {
+    return u"ToastKind."_s + QString::fromLatin1(QMetaEnum::fromType<ToastKind>().valueToKey(kind));
+}
+
+Toast::Toast(QObject* parent) : Toast(kHoldTime, kExitTime, parent) {}
+
+Toast::Toast(std::chrono::milliseconds holdTime, std::chrono::milliseconds exitTime,
+             QObject* parent)
+    : QObject(parent) {
+    hold_.setSingleShot(true);
+    hold_.setInterval(holdTime);
+    exit_.setSingleShot(true);
+    exit_.setInterval(exitTime);
+    connect(&hold_, &QTimer::timeout, this, &Toast::startLeaving);
+    connect(&exit_, &QTimer::timeout, this, &Toast::dismiss);
+}
+
+void Toast::show(const QString& message, ToastKind kind, const QString& icon) {
+    // The previous notice goes without its exit; its timers never fire.
+    hold_.stop();
+    exit_.stop();
+    ++generation_;
+    showing_ = true;
+    leaving_ = false;
+    message_ = message;
+    kind_ = kind;
+    icon_ = icon.isEmpty() ? defaultIcon(kind) : icon;
+    hold_.start();
+    Q_EMIT changed();
+}
+
+QString Toast::defaultIcon(ToastKind kind) {
+    switch (kind) {
+        case ToastKind::success:
+            return u"check_circle_rounded"_s;
+        case ToastKind::error:
+            return u"error_rounded"_s;
+        case ToastKind::info:
+            break;
+    }
+    return u"info_rounded"_s;
+}
+
+void Toast::startLeaving() {
+    leaving_ = true;
+    exit_.start();
+    Q_EMIT changed();
+}
+
+void Toast::dismiss() {
+    showing_ = false;
+    leaving_ = false;
+    Q_EMIT changed();
+}
+
+}  // namespace korvane

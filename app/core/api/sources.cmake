@@ -14,6 +14,16 @@ target_sources(korvane_app PRIVATE
     core/api/media_url.h
     core/api/network_reply.cpp
     core/api/network_reply.h
+    core/api/operations_answers.h
+    core/api/operations_auth.cpp
+    core/api/operations_encoding.cpp
+    core/api/operations_encoding.h
+    core/api/operations_library.cpp
+    core/api/operations_notifications.cpp
+    core/api/operations_profile.cpp
+    core/api/operations_rewards.cpp
+    core/api/operations_social.cpp
+    core/api/operations_steam.cpp
     core/api/session_operations.cpp
     core/api/token_pair.cpp
     core/api/token_pair.h)

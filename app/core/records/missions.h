@@ -9,10 +9,10 @@ namespace korvane {
 
 // One daily or weekly mission.
 struct Mission {
-    QString key;
-    QString title;
-    QString description;
-    QString tier;
+    QString key{};
+    QString title{};
+    QString description{};
+    QString tier{};
     qint64 target = 1;
     qint64 progress = 0;
     bool completed = false;
@@ -36,10 +36,10 @@ struct WeeklyTier {
 };
 
 struct MissionsState {
-    QList<Mission> missions;
-    QList<Mission> weeklyMissions;
+    QList<Mission> missions{};
+    QList<Mission> weeklyMissions{};
     qint64 weeklyDaysVisited = 0;
-    QList<WeeklyTier> weeklyTiers;
+    QList<WeeklyTier> weeklyTiers{};
 
     static MissionsState fromJson(const nlohmann::json& object);
 };

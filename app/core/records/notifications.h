@@ -11,18 +11,18 @@
 namespace korvane {
 
 struct AppNotification {
-    QString type;
-    QString title;
-    QString message;
+    QString type{};
+    QString title{};
+    QString message{};
     bool seen = false;
-    std::optional<QDateTime> createdAt;
+    std::optional<QDateTime> createdAt{};
 
     static AppNotification fromJson(const nlohmann::json& object);
 };
 
 // One page of the notification list.
 struct NotificationPage {
-    QList<AppNotification> items;
+    QList<AppNotification> items{};
     qint64 total = 0;
 };
 

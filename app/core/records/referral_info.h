@@ -7,8 +7,8 @@
 namespace korvane {
 
 struct ReferralInfo {
-    QString referralCode;
-    QString referralLink;
+    QString referralCode{};
+    QString referralLink{};
     qint64 referredCount = 0;
     qint64 tokensEarned = 0;
 

@@ -13,10 +13,10 @@ namespace korvane {
 // Total points, tier and the points needed for the next tier.
 struct ScoreSummary {
     qint64 totalPoints = 0;
-    QString tierId;
-    QString tierLabel;
-    std::optional<QString> nextTierLabel;
-    std::optional<qint64> pointsNeeded;
+    QString tierId{};
+    QString tierLabel{};
+    std::optional<QString> nextTierLabel{};
+    std::optional<qint64> pointsNeeded{};
 
     static ScoreSummary fromJson(const nlohmann::json& object);
 
@@ -27,9 +27,9 @@ struct ScoreSummary {
 // One line of the points history.
 struct ScoreEntry {
     qint64 amount = 0;
-    QString reason;
-    std::optional<QString> note;
-    std::optional<QDateTime> createdAt;
+    QString reason{};
+    std::optional<QString> note{};
+    std::optional<QDateTime> createdAt{};
 
     static ScoreEntry fromJson(const nlohmann::json& object);
 };
@@ -37,15 +37,15 @@ struct ScoreEntry {
 // One line of the token ledger.
 struct TokenEntry {
     qint64 amount = 0;
-    QString reason;
-    std::optional<QDateTime> createdAt;
+    QString reason{};
+    std::optional<QDateTime> createdAt{};
 
     static TokenEntry fromJson(const nlohmann::json& object);
 };
 
 struct WalletData {
     qint64 balance = 0;
-    QList<TokenEntry> entries;
+    QList<TokenEntry> entries{};
 
     static WalletData fromJson(const nlohmann::json& object);
 };

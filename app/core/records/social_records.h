@@ -11,18 +11,18 @@ namespace korvane {
 
 // Another user, as shown in friend lists.
 struct PublicUser {
-    std::optional<QString> username;
-    std::optional<QString> displayName;
-    std::optional<QString> avatarUrl;
+    std::optional<QString> username{};
+    std::optional<QString> displayName{};
+    std::optional<QString> avatarUrl{};
 
     static PublicUser fromJson(const nlohmann::json& object);
 };
 
 // An incoming friend request with its sender.
 struct FriendRequest {
-    QString id;
-    PublicUser fromUser;
-    std::optional<QDateTime> createdAt;
+    QString id{};
+    PublicUser fromUser{};
+    std::optional<QDateTime> createdAt{};
 
     static FriendRequest fromJson(const nlohmann::json& object);
 };

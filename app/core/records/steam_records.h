@@ -11,8 +11,8 @@ namespace korvane {
 // The linked Steam account.
 struct SteamStatus {
     bool linked = false;
-    std::optional<QString> personaName;
-    std::optional<QString> avatarUrl;
+    std::optional<QString> personaName{};
+    std::optional<QString> avatarUrl{};
     qint64 ownedGamesCount = 0;
     bool profilePublic = false;
 
@@ -21,8 +21,8 @@ struct SteamStatus {
 
 // A Steam account that still has to complete sign-up.
 struct SteamPending {
-    std::optional<QString> personaName;
-    std::optional<QString> avatarUrl;
+    std::optional<QString> personaName{};
+    std::optional<QString> avatarUrl{};
 };
 
 }  // namespace korvane

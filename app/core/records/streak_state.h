@@ -10,7 +10,7 @@
 namespace korvane {
 
 struct StreakDay {
-    QString day;
+    QString day{};
     bool visited = false;
 
     static StreakDay fromJson(const nlohmann::json& object);
@@ -20,9 +20,9 @@ struct StreakDay {
 struct StreakState {
     qint64 currentStreak = 0;
     qint64 longestStreak = 0;
-    QList<StreakDay> recentDays;
-    std::optional<qint64> milestoneDays;
-    std::optional<qint64> milestoneRemaining;
+    QList<StreakDay> recentDays{};
+    std::optional<qint64> milestoneDays{};
+    std::optional<qint64> milestoneRemaining{};
     bool justCheckedIn = false;
     qint64 rewardPoints = 0;
     qint64 rewardTokens = 0;

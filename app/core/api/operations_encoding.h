@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace korvane {
+
+// One path segment: A-Z a-z 0-9 - _ . ! ~ * ' ( ) stay, everything else is percent-escaped
+// UTF-8 (a blank as %20), so a value can never reach another endpoint.
+QString encodePathSegment(const QString& value);
+
+// A query value: A-Z a-z 0-9 - . _ ~ stay, a blank becomes +, the rest is percent-escaped UTF-8.
+QString encodeQueryValue(const QString& value);
+
+}  // namespace korvane

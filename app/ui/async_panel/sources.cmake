@@ -1,4 +1,0 @@
-target_sources(korvane_app PRIVATE
-    ui/async_panel/async_loader.cpp ui/async_panel/async_loader.h
-    ui/async_panel/async_panel_texts.h
-    ui/async_panel/async_source.h)

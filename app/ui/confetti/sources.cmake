@@ -1,3 +1,0 @@
-target_sources(korvane_app PRIVATE
-    ui/confetti/confetti_canvas.cpp ui/confetti/confetti_canvas.h
-    ui/confetti/confetti_model.cpp ui/confetti/confetti_model.h)

@@ -3,6 +3,18 @@
 set(KORVANE_API_BASE_URL "https://api.korvane.gg" CACHE STRING "Platform API base endpoint (origin, no trailing slash)")
 set(KORVANE_WEBSITE_URL "https://korvane.gg" CACHE STRING "Platform website base address (no trailing slash)")
 set(KORVANE_CLIENT_VERSION "${PROJECT_VERSION}" CACHE STRING "Version of the client")
+# The manifest sits on the API host.
+set(KORVANE_UPDATE_MANIFEST_URL "${KORVANE_API_BASE_URL}/desktop/launcher-latest.json")
+# Ed25519 key (Base64 of 32 bytes) that updates must be signed with. The default is the
+# development key whose private half lives only in the fake platform's tooling: release builds
+# set their own.
+set(KORVANE_UPDATE_PUBLIC_KEY "KCY3HMCBEDNI4dwUdJ6x5s4Z6bFueiF3Yv8dd3HDXkc=" CACHE STRING "Update signing public key")
+# Prefix of every signed update text: 20 ASCII characters ending with a vertical bar.
+set(KORVANE_UPDATE_SIGNING_TAG "korvane-launcher-v1|" CACHE STRING "Update signing tag")
+string(LENGTH "${KORVANE_UPDATE_SIGNING_TAG}" signing_tag_length)
+if(NOT signing_tag_length EQUAL 20 OR NOT KORVANE_UPDATE_SIGNING_TAG MATCHES "^[ -~]*[|]$")
+    message(FATAL_ERROR "KORVANE_UPDATE_SIGNING_TAG must be 20 ASCII characters ending with |")
+endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${CMAKE_BINARY_DIR}/generated/korvane/build_settings.h @ONLY)

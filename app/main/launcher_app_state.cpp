@@ -28,7 +28,9 @@ Session* LauncherAppState::session() {
 
 Updater* LauncherAppState::updater() {
     if (updater_ == nullptr) {
-        updater_ = new Updater(this);
+        updater_ =
+            new Updater(UpdaterSettings{}, std::make_unique<DetachedInstallerLauncher>(), this);
+        updater_->start();
     }
     return updater_;
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+class QNetworkReply;
+
+namespace korvane {
+
+// Streams one installer answer to a partial file while hashing it; nothing is held in memory
+// beyond the chunk at hand. Emits finished() once, never from inside a call into it.
+class InstallerDownload : public QObject {
+    Q_OBJECT
+
+public:
+    // Takes the reply over. `fallbackSize` stands in when the answer gives no length;
+    // `onProgress` gets the received share (0 to 1) after each chunk when a size is known.
+    InstallerDownload(QNetworkReply* reply, QString partialPath, qint64 fallbackSize,
+                      std::chrono::milliseconds headTimeout, std::function<void(double)> onProgress,
+                      QObject* parent = nullptr);
+    ~InstallerDownload() override;
+
+    // After finished(): the failure code (empty on success) and the lower-case hex digest.
+    const QString& failure() const { return failure_; }
+    QString digest() const;
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    void onHead();
+    void onData();
+    void onReplyFinished();
+    void fail(const QString& code);
+
+    QNetworkReply* reply_;
+    QFile file_;
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    QTimer headTimer_;
+    qint64 fallbackSize_;
+    qint64 total_ = 0;
+    qint64 received_ = 0;
+    std::function<void(double)> onProgress_;
+    bool headSeen_ = false;
+    bool done_ = false;
+    QString failure_;
+};
+
+}  // namespace korvane

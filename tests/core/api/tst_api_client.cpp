@@ -147,6 +147,24 @@ private Q_SLOTS:
         }
     }
 
+    void tokenNeverFollowsARedirectToAnotherOrigin() {
+        FakePlatformServer api;
+        FakePlatformServer elsewhere;
+        FakeReply moved = FakeReply::json(302, {});
+        moved.headers.append({"Location", elsewhere.baseUrl().toUtf8() + "/profile/me"});
+        api.route("GET", "/profile/me", moved);
+        ApiClient client = clientFor(api);
+
+        try {
+            test::waitFor(client.request(u"GET"_s, u"/profile/me"_s, std::nullopt, u"secret"_s));
+            QFAIL("the call should have failed");
+        } catch (const ApiException& failure) {
+            QCOMPARE(failure.message(), kNoConnection);
+        }
+        QCOMPARE(api.requests().size(), 1);
+        QVERIFY(elsewhere.requests().isEmpty());
+    }
+
     void invalidUtf8IsNotAnApiFailure_data() {
         QTest::addColumn<int>("status");
         QTest::newRow("success") << 200;

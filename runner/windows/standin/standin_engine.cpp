@@ -1,0 +1,187 @@
+// The engine's host interface served by a stand-in, so that the runner builds and runs without
+// the UI engine: the view is a plain child window, frames are posted messages.
+
+#include <windows.h>
+
+#include <shellscalingapi.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include <korvane/engine.h>
+
+#include "plugin_registrar.h"
+#include "standin.h"
+
+namespace korvane::engine {
+namespace {
+
+constexpr wchar_t kViewClassName[] = L"KORVANE_STANDIN_VIEW";
+constexpr UINT kFrameMessage = WM_APP + 1;
+
+unsigned int monitor_dpi_override = 0;
+
+std::string Hex(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : bytes) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0xF];
+    }
+    return hex;
+}
+
+std::filesystem::path ProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+           path.size()) {
+        path.resize(path.size() * 2);
+    }
+    path.resize(length);
+    return std::filesystem::path(path).parent_path();
+}
+
+class StandinEngine final : public Engine {
+public:
+    PluginRegistrar* registrarForPlugin(const std::string& name) override {
+        auto& registrar = registrars_[name];
+        if (!registrar) {
+            registrar = std::make_unique<PluginRegistrar>(name);
+        }
+        return registrar.get();
+    }
+
+    void setNextFrameCallback(std::function<void()> callback) override {
+        next_frame_ = std::move(callback);
+    }
+
+    void reloadSystemFonts() override { standin::Record("fonts reloaded"); }
+
+    void DrawFrame() {
+        standin::Record("frame");
+        if (auto callback = std::exchange(next_frame_, nullptr)) {
+            callback();
+        }
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<PluginRegistrar>> registrars_;
+    std::function<void()> next_frame_;
+};
+
+LRESULT CALLBACK ViewProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == kFrameMessage) {
+        if (auto* engine =
+                reinterpret_cast<StandinEngine*>(::GetWindowLongPtrW(window, GWLP_USERDATA))) {
+            engine->DrawFrame();
+        }
+        return 0;
+    }
+    return ::DefWindowProcW(window, message, wparam, lparam);
+}
+
+bool RegisterViewClass() {
+    WNDCLASSW description{};
+    description.lpfnWndProc = &ViewProcedure;
+    description.hInstance = ::GetModuleHandleW(nullptr);
+    description.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    description.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+    description.lpszClassName = kViewClassName;
+    return ::RegisterClassW(&description) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+class StandinView final : public View {
+public:
+    explicit StandinView(HWND window) : window_(window) {}
+    ~StandinView() override { ::DestroyWindow(window_); }
+
+    NativeHandle nativeWindow() const override { return reinterpret_cast<NativeHandle>(window_); }
+
+    void forceRedraw() override {
+        ::InvalidateRect(window_, nullptr, TRUE);
+        ::PostMessageW(window_, kFrameMessage, 0, 0);
+    }
+
+    void place(const std::string&, int x, int y, int width, int height) override {
+        ::MoveWindow(window_, x, y, width, height, TRUE);
+    }
+
+    void show() override { ::ShowWindow(window_, SW_SHOW); }
+
+private:
+    HWND window_;
+};
+
+class StandinViewController final : public ViewController {
+public:
+    explicit StandinViewController(HWND view_window) : view_(view_window) {
+        ::SetWindowLongPtrW(view_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&engine_));
+    }
+
+    Engine* engine() override { return &engine_; }
+    View* view() override { return &view_; }
+
+    std::optional<std::intptr_t> handleTopLevelWindowMessage(const WindowMessage&) override {
+        return std::nullopt;
+    }
+
+private:
+    // The view's window goes first: it points at the engine.
+    StandinEngine engine_;
+    StandinView view_;
+};
+
+}  // namespace
+
+std::unique_ptr<ViewController> ViewController::create(int width, int height,
+                                                       const Project& project) {
+    // Like the real engine, nothing starts without the data folder beside the program.
+    std::error_code error;
+    const auto data_folder = ProgramFolder() / std::filesystem::u8path(project.dataFolder);
+    if (width <= 0 || height <= 0 || !std::filesystem::is_directory(data_folder, error) ||
+        !RegisterViewClass()) {
+        return nullptr;
+    }
+    const HWND view_window =
+        ::CreateWindowExW(0, kViewClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
+                          HWND_MESSAGE, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    if (view_window == nullptr) {
+        return nullptr;
+    }
+    std::string arguments = "arguments";
+    for (const auto& argument : project.entryArguments) {
+        arguments += " [" + Hex(argument) + ']';
+    }
+    standin::Record(arguments);
+    return std::make_unique<StandinViewController>(view_window);
+}
+
+unsigned int monitorDpi(NativeHandle monitor) {
+    if (monitor_dpi_override != 0) {
+        return monitor_dpi_override;
+    }
+    UINT dpi_x = 96;
+    UINT dpi_y = 96;
+    if (FAILED(::GetDpiForMonitor(reinterpret_cast<HMONITOR>(monitor), MDT_EFFECTIVE_DPI, &dpi_x,
+                                  &dpi_y))) {
+        return 96;
+    }
+    return dpi_x;
+}
+
+void resyncOutputStreams() {
+    // The stand-in writes nothing of its own.
+}
+
+}  // namespace korvane::engine
+
+namespace korvane::standin {
+
+void SetMonitorDpi(unsigned int dpi) {
+    engine::monitor_dpi_override = dpi;
+}
+
+}  // namespace korvane::standin

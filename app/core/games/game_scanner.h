@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+#include "core/games/local_game.h"
+#include "core/platform/process_runner.h"
+#include "core/platform/system.h"
+
+namespace korvane {
+
+// Orders games by their lower-cased names, unit by unit.
+bool compareGamesByName(const LocalGame& a, const LocalGame& b);
+
+// Every Steam and Epic game installed on this machine, sorted by name. Reads the disk afresh
+// each time; writes nothing.
+QCoro::Task<QList<LocalGame>> scanInstalledGames();
+
+// The same with the places to look in given.
+QCoro::Task<QList<LocalGame>> scanInstalledGames(platform::ProcessRunner& runner,
+                                                 platform::SteamSearch steam,
+                                                 std::optional<QString> epicManifests);
+
+}  // namespace korvane

@@ -1,0 +1,124 @@
+#include "steam_app_manifest.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <array>
+
+#include "core/games/text_file.h"
+#include "core/games/vdf.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvane {
+namespace {
+
+// Steam's own tools and runtimes, which are installed like games.
+constexpr std::array<QStringView, 10> kExcludedAppIds{u"7",       u"480",    u"228980",  u"250820",
+                                                      u"365670",  u"431960", u"1070560", u"1391110",
+                                                      u"1493710", u"1628350"};
+
+const QRegularExpression& steamNonGameName() {
+    static const QRegularExpression pattern(
+        u"^(proton|steam linux runtime|steamworks common|steam controller)"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// An entry expected to hold a text: absent, a text, or a block (the manifest is then unusable).
+struct TextEntry {
+    bool wrongType = false;
+    std::optional<QString> text;
+};
+
+TextEntry textEntry(const VdfBlock& block, QStringView key) {
+    const qsizetype at = block.indexOf(key);
+    if (at < 0) {
+        return {};
+    }
+    if (block.isBlockAt(at)) {
+        return {true, std::nullopt};
+    }
+    return {false, block.textAt(at)};
+}
+
+bool isAllDigits(const QString& text) {
+    if (text.isEmpty()) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A single folder name: anything else could point the game's folder outside `common`.
+bool isSingleFolderName(const QString& name) {
+    return !name.isEmpty() && name != u"."_s && name != u".."_s && !name.contains(u'/') &&
+           !name.contains(u'\\') && !QDir::isAbsolutePath(name);
+}
+
+}  // namespace
+
+std::optional<LocalGame> steamGameFromManifest(QStringView text, const QString& steamappsFolder) {
+    const VdfBlock root = parseVdf(text);
+    const qsizetype stateAt = root.indexOf(u"AppState");
+    if (stateAt < 0 || !root.isBlockAt(stateAt)) {
+        return std::nullopt;
+    }
+    const VdfBlock state = root.blockAt(stateAt);
+    const TextEntry appId = textEntry(state, u"appid");
+    const TextEntry rawName = textEntry(state, u"name");
+    const TextEntry stateFlags = textEntry(state, u"StateFlags");
+    const TextEntry installDir = textEntry(state, u"installdir");
+    const TextEntry sizeOnDisk = textEntry(state, u"SizeOnDisk");
+    if (appId.wrongType || rawName.wrongType || stateFlags.wrongType || installDir.wrongType ||
+        sizeOnDisk.wrongType || !appId.text || !rawName.text) {
+        return std::nullopt;
+    }
+    const QString name = rawName.text->trimmed();
+    // The id goes into a URI handed to the system: only a plain number is an app id.
+    if (name.isEmpty() || !isAllDigits(*appId.text)) {
+        return std::nullopt;
+    }
+    for (const QStringView excluded : kExcludedAppIds) {
+        if (*appId.text == excluded) {
+            return std::nullopt;
+        }
+    }
+    if (steamNonGameName().match(name).hasMatch()) {
+        return std::nullopt;
+    }
+    // Bit 4: fully installed.
+    const qint64 flags = stateFlags.text ? stateFlags.text->toLongLong() : 0;
+    if ((flags & 4) == 0) {
+        return std::nullopt;
+    }
+
+    LocalGame game{u"steam"_s, *appId.text, name, u"steam://rungameid/"_s + *appId.text, {}, {}};
+    if (installDir.text && isSingleFolderName(*installDir.text)) {
+        const QChar separator = QDir::separator();
+        game.installDir = steamappsFolder + separator + u"common"_s + separator + *installDir.text;
+    }
+    if (sizeOnDisk.text) {
+        bool ok = false;
+        const qint64 size = sizeOnDisk.text->toLongLong(&ok);
+        if (ok) {
+            game.sizeBytes = size;
+        }
+    }
+    return game;
+}
+
+std::optional<LocalGame> parseSteamAppManifest(const QString& file,
+                                               const QString& steamappsFolder) {
+    const std::optional<QString> text = readUtf8File(file);
+    if (!text) {
+        return std::nullopt;
+    }
+    return steamGameFromManifest(*text, steamappsFolder);
+}
+
+}  // namespace korvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+
+#include "core/platform/process_runner.h"
+
+namespace korvane::test {
+
+// Answers every run with one scripted result and keeps the requests it was given.
+class FakeProcessRunner final : public platform::ProcessRunner {
+public:
+    explicit FakeProcessRunner(platform::ProcessResult answer = {}) : answer_(std::move(answer)) {}
+
+    QCoro::Task<platform::ProcessResult> run(platform::ProcessRequest request) override {
+        requests.append(std::move(request));
+        co_return answer_;
+    }
+
+    QList<platform::ProcessRequest> requests;
+
+private:
+    platform::ProcessResult answer_;
+};
+
+inline platform::ProcessResult finishedWith(const QByteArray& output) {
+    return {platform::ProcessResult::End::finished, output};
+}
+
+}  // namespace korvane::test

@@ -18,6 +18,7 @@
 #include "main/fonts.h"
 #include "main/launcher_app_state.h"
 #include "main/window_setup.h"
+#include "ui/brand/asset_folder.h"
 
 namespace korvane {
 namespace {
@@ -77,6 +78,7 @@ extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostConte
     using namespace korvane;
     usePersianLocale();
     loadBundledFonts(host->dataFolder);
+    Assets::setDataFolder(host->dataFolder);
     startDetached(runMain(*host), [](std::exception_ptr failure) {
         try {
             std::rethrow_exception(failure);

@@ -1,0 +1,153 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects as GE
+import Korvane.App
+
+// The logo tile: a rounded square in the accent gradient over a soft shadow of the accent, the
+// logo tinted in onAccent, and a glint that runs round the rim once every 7 seconds. Only
+// colours and the glint's angle change from frame to frame.
+Item {
+    id: mark
+
+    property real size: 92
+    property bool animated: true
+    // The glint's turn, 0 to 1.
+    readonly property real turn: glint.t
+
+    readonly property real inset: 0.08 * size
+    readonly property real tileEdge: 0.84 * size
+    readonly property real radius: 0.28 * size
+    readonly property real sigma: 0.18 * size
+    readonly property real blurRoom: Math.ceil(3 * sigma)
+
+    implicitWidth: size
+    implicitHeight: size
+
+    QtObject {
+        id: glint
+
+        property real t: 0
+    }
+
+    // The tile moved down, in accent at alpha 0.45, blurred; drawn with room for the blur.
+    Item {
+        id: shadowShape
+
+        x: -mark.blurRoom
+        y: -mark.blurRoom
+        width: mark.size + 2 * mark.blurRoom
+        height: mark.size + 2 * mark.blurRoom
+        visible: false
+
+        Rectangle {
+            x: mark.blurRoom + mark.inset
+            y: mark.blurRoom + mark.inset + 0.05 * mark.size
+            width: mark.tileEdge
+            height: mark.tileEdge
+            radius: mark.radius
+            color: PaletteScope.palette.accent
+        }
+    }
+    GE.GaussianBlur {
+        anchors.fill: shadowShape
+        source: shadowShape
+        opacity: 0.45
+        deviation: mark.sigma
+        radius: Math.min(64, Math.ceil(2.5 * mark.sigma))
+        samples: 2 * radius + 1
+    }
+
+    Rectangle {
+        id: tileShape
+
+        x: mark.inset
+        y: mark.inset
+        width: mark.tileEdge
+        height: mark.tileEdge
+        radius: mark.radius
+        visible: false
+    }
+    // The face, from accent at the top right to accent2 at the bottom left.
+    GE.LinearGradient {
+        anchors.fill: tileShape
+        source: tileShape
+        start: Qt.point(width, 0)
+        end: Qt.point(0, height)
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: PaletteScope.palette.accent
+            }
+            GradientStop {
+                position: 1
+                color: PaletteScope.palette.accent2
+            }
+        }
+    }
+
+    Rectangle {
+        id: rimShape
+
+        x: mark.inset + 0.012 * mark.size
+        y: mark.inset + 0.012 * mark.size
+        width: mark.tileEdge - 0.024 * mark.size
+        height: mark.tileEdge - 0.024 * mark.size
+        radius: mark.radius - 0.012 * mark.size
+        color: "transparent"
+        border.width: 0.035 * mark.size
+        border.color: "white"
+        visible: false
+    }
+    // The sweep starts at three o'clock and turns clockwise with the glint.
+    GE.ConicalGradient {
+        anchors.fill: rimShape
+        source: rimShape
+        angle: 90 + glint.t * 360
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: Qt.rgba(1, 1, 1, 0)
+            }
+            GradientStop {
+                position: 0.12
+                color: Qt.rgba(1, 1, 1, 0.85)
+            }
+            GradientStop {
+                position: 0.3
+                color: Qt.rgba(1, 1, 1, 0)
+            }
+            GradientStop {
+                position: 1
+                color: "transparent"
+            }
+        }
+    }
+
+    Image {
+        id: logo
+
+        anchors.centerIn: parent
+        width: 0.5 * mark.size
+        height: width
+        sourceSize: Qt.size(256, 256)
+        source: Assets.url("brand/logo_mark.png")
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
+        visible: false
+    }
+    GE.ColorOverlay {
+        anchors.fill: logo
+        source: logo
+        color: PaletteScope.palette.onAccent
+    }
+
+    NumberAnimation {
+        target: glint
+        property: "t"
+        from: 0
+        to: 1
+        duration: 7000
+        loops: Animation.Infinite
+        running: mark.animated && mark.visible
+    }
+}

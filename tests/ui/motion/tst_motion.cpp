@@ -1,0 +1,154 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+#include "manual_animation_driver.h"
+#include "ui/text/kit_helpers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An effect around a 100 x 40 child named "child".
+std::unique_ptr<QQuickItem> create(QQmlEngine& engine, const QString& effect,
+                                   const QString& settings = {}) {
+    QQmlComponent component(&engine);
+    component.setData((u"import QtQuick\nimport Korvane.App\n"_s + effect + u" { "_s + settings +
+                       u"\n Rectangle { objectName: \"child\"; width: 100; height: 40 } }"_s)
+                          .toUtf8(),
+                      QUrl(u"qrc:/tst_motion/Effect.qml"_s));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+    if (!item) {
+        qWarning() << component.errorString();
+    }
+    return item;
+}
+
+QQuickItem* child(QQuickItem& effect) {
+    return effect.findChild<QQuickItem*>(u"child"_s);
+}
+
+// What the child looks like on screen: its holder carries the opacity and the shift.
+double shownOpacity(QQuickItem& effect) {
+    return child(effect)->parentItem()->opacity();
+}
+double shownX(QQuickItem& effect) {
+    return child(effect)->parentItem()->mapToItem(&effect, QPointF(0, 0)).x();
+}
+double shownY(QQuickItem& effect) {
+    return child(effect)->parentItem()->mapToItem(&effect, QPointF(0, 0)).y();
+}
+
+}  // namespace
+
+class TstMotion : public QObject {
+    Q_OBJECT
+
+    QQmlEngine engine_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        // Loads the module (and registers its types) before QML asks for it.
+        QVERIFY(korvane::Kit::staticMetaObject.className() != nullptr);
+        engine_.addImportPath(u"qrc:/qt/qml"_s);
+    }
+
+    void effectsTakeTheSizeOfTheirChild_data() {
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("reveal") << u"Reveal"_s;
+        QTest::newRow("shake") << u"Shake"_s;
+        QTest::newRow("pulse") << u"Pulse"_s;
+    }
+    void effectsTakeTheSizeOfTheirChild() {
+        QFETCH(QString, effect);
+        const auto item = create(engine_, effect);
+        QVERIFY(item);
+        QCOMPARE(item->implicitWidth(), 100.0);
+        QCOMPARE(item->implicitHeight(), 40.0);
+    }
+
+    void revealRisesIntoPlace() {
+        korvane::test::ManualAnimationDriver clock;
+        const auto reveal =
+            create(engine_, u"Reveal"_s, u"offset: Qt.point(0, 24); duration: 650"_s);
+        QVERIFY(reveal);
+        clock.advanceBy(0);
+        QCOMPARE(shownOpacity(*reveal), 0.0);
+        QCOMPARE(shownY(*reveal), 24.0);
+        clock.advanceBy(200);
+        QVERIFY(shownOpacity(*reveal) > 0.5);
+        QVERIFY(shownY(*reveal) > 0.0 && shownY(*reveal) < 12.0);
+        // Later changes do not touch a running entrance.
+        reveal->setProperty("offset", QPointF(0, 500));
+        clock.advanceBy(500);
+        QCOMPARE(shownOpacity(*reveal), 1.0);
+        QCOMPARE(shownY(*reveal), 0.0);
+    }
+
+    void revealWaitsForItsDelay() {
+        const auto reveal = create(engine_, u"Reveal"_s, u"delay: 300; duration: 50"_s);
+        QVERIFY(reveal);
+        QTest::qWait(200);
+        QCOMPARE(shownOpacity(*reveal), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(shownOpacity(*reveal), 1.0, 2000);
+    }
+
+    void revealGoneBeforeItsDelayLeavesNothing() {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        auto reveal = create(engine_, u"Reveal"_s, u"delay: 100"_s);
+        QVERIFY(reveal);
+        reveal.reset();
+        QTest::qWait(250);
+    }
+
+    void shakeOnlyOnChange() {
+        korvane::test::ManualAnimationDriver clock;
+        const auto shake = create(engine_, u"Shake"_s, u"trigger: 3"_s);
+        QVERIFY(shake);
+        clock.advanceBy(100);
+        QCOMPARE(shownX(*shake), 0.0);
+        shake->setProperty("trigger", 3);
+        clock.advanceBy(100);
+        QCOMPARE(shownX(*shake), 0.0);
+
+        // A twelfth of the shake is the first peak: sin(pi / 2) x (1 - 1 / 12) x 10 px.
+        const double peak = 10.0 * 11.0 / 12.0;
+        shake->setProperty("trigger", 4);
+        clock.advanceBy(35);
+        QVERIFY(std::abs(shownX(*shake) - peak) < 0.1);
+        clock.advanceBy(65);
+        shake->setProperty("trigger", 5);
+        clock.advanceBy(35);
+        QVERIFY(std::abs(shownX(*shake) - peak) < 0.1);
+        clock.advanceBy(500);
+        QCOMPARE(shownX(*shake), 0.0);
+    }
+
+    void pulseBreathesBetweenItsBounds() {
+        korvane::test::ManualAnimationDriver clock;
+        const auto pulse = create(engine_, u"Pulse"_s, u"minOpacity: 0.4"_s);
+        QVERIFY(pulse);
+        double lowest = 1.0;
+        double highest = 0.0;
+        for (int step = 0; step < 3000 / 20; ++step) {
+            clock.advanceBy(20);
+            lowest = std::min(lowest, shownOpacity(*pulse));
+            highest = std::max(highest, shownOpacity(*pulse));
+        }
+        QVERIFY(lowest >= 0.4 - 1e-9 && lowest < 0.41);
+        QVERIFY(highest <= 1.0 && highest > 0.99);
+        // One breath is 2.8 s: back at the lowest then.
+        const auto again = create(engine_, u"Pulse"_s, u"minOpacity: 0.55"_s);
+        clock.advanceBy(1400);
+        QVERIFY(std::abs(shownOpacity(*again) - 1.0) < 1e-6);
+        clock.advanceBy(1400);
+        QVERIFY(std::abs(shownOpacity(*again) - 0.55) < 1e-6);
+    }
+};
+
+QTEST_MAIN(TstMotion)
+#include "tst_motion.moc"

@@ -1,5 +1,7 @@
 #include "launcher_app_state.h"
 
+#include "core/secrets/keychain_secret_store.h"
+
 namespace korvane {
 
 LauncherAppState::LauncherAppState(std::unique_ptr<Prefs> prefs, QObject* parent)
@@ -21,7 +23,10 @@ ThemeController* LauncherAppState::theme() {
 
 Session* LauncherAppState::session() {
     if (session_ == nullptr) {
-        session_ = new Session(*prefs_, this);
+        http_ = std::make_unique<QNetworkAccessManager>();
+        api_ = std::make_unique<ApiClient>(*http_);
+        secrets_ = std::make_unique<KeychainSecretStore>();
+        session_ = new Session(*prefs_, *api_, *secrets_, this);
     }
     return session_;
 }

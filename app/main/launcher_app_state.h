@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+#include <QNetworkAccessManager>
 
 #include <memory>
 
+#include "core/api/api_client.h"
 #include "core/prefs/prefs.h"
+#include "core/secrets/secret_store.h"
 #include "core/session/session.h"
 #include "core/theme/theme_controller.h"
 #include "core/update/updater.h"
@@ -32,6 +36,10 @@ public:
 
 private:
     std::unique_ptr<Prefs> prefs_;
+    // The session's collaborators, created with it.
+    std::unique_ptr<QNetworkAccessManager> http_;
+    std::unique_ptr<ApiClient> api_;
+    std::unique_ptr<SecretStore> secrets_;
     ThemeController* theme_ = nullptr;
     Session* session_ = nullptr;
     Updater* updater_ = nullptr;

@@ -1,22 +1,70 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QCoroTask>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+#include "core/api/token_pair.h"
+#include "core/records/user_profile.h"
 
 namespace korvane {
 
+class ApiClient;
 class Prefs;
+class SecretStore;
+class RefreshFlight;
 
-// The signed-in account. Placeholder: holds its place in the root until it is built.
+// The signed-in account: the token pair and the own profile. It keeps the tokens in the
+// credential store, restores a session from the stored refresh token, loads the profile and
+// ends the session locally. Every change notifies through changed().
 class Session : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the root")
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+
 public:
-    explicit Session(Prefs& prefs, QObject* parent = nullptr) : QObject(parent), prefs_(prefs) {}
+    Session(Prefs& prefs, ApiClient& api, SecretStore& secrets, QObject* parent = nullptr);
+    ~Session() override;
+
+    Prefs& prefs() const { return prefs_; }
+    ApiClient& api() const { return api_; }
+    const std::optional<TokenPair>& tokens() const { return tokens_; }
+    const std::optional<UserProfile>& profile() const { return profile_; }
+
+    // The profile's display name, else its user name, else the generic gamer name.
+    QString displayName() const;
+
+    // Keeps and stores the pair, notifies, then loads the profile when asked.
+    QCoro::Task<> setTokens(TokenPair pair, bool loadProfile = true);
+    // Reads the own profile when signed in; a platform failure keeps the old one.
+    QCoro::Task<> refreshProfile();
+    // Forgets the tokens and the profile and removes both stored tokens.
+    QCoro::Task<> signOut();
+    // Renews the session from the stored refresh token; true when it holds tokens again.
+    // Overlapping calls share one refresh, since the platform may rotate refresh tokens.
+    QCoro::Task<bool> tryRefresh();
+    // Replaces the profile (after the profile page loaded or saved it).
+    void setProfile(UserProfile profile);
+
+Q_SIGNALS:
+    void changed();
 
 private:
-    [[maybe_unused]] Prefs& prefs_;
+    QCoro::Task<> runFlight(std::shared_ptr<RefreshFlight> flight);
+    QCoro::Task<bool> refreshFromStore();
+
+    Prefs& prefs_;
+    ApiClient& api_;
+    SecretStore& secrets_;
+    std::optional<TokenPair> tokens_;
+    std::optional<UserProfile> profile_;
+    std::shared_ptr<RefreshFlight> flight_;
+    // Counts sign-outs, so work a sign-out overtook does not bring the session back.
+    quint64 signOuts_ = 0;
 };
 
 }  // namespace korvane

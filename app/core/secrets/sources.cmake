@@ -1,0 +1,4 @@
+target_sources(korvane_app PRIVATE
+    core/secrets/keychain_secret_store.cpp
+    core/secrets/keychain_secret_store.h
+    core/secrets/secret_store.h)

@@ -1,0 +1,146 @@
+#include "session.h"
+
+#include <QCoroSignal>
+
+#include "core/api/api_client.h"
+#include "core/api/api_exception.h"
+#include "core/async/detached.h"
+#include "core/secrets/secret_store.h"
+#include "core/session/refresh_flight.h"
+
+namespace korvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAccessTokenKey = u"launcher.accessToken"_s;
+const QString kRefreshTokenKey = u"launcher.refreshToken"_s;
+const QString kDefaultName = u"گیمر"_s;
+
+bool endsSession(std::optional<int> status) {
+    return status == 401 || status == 403;
+}
+
+}  // namespace
+
+Session::Session(Prefs& prefs, ApiClient& api, SecretStore& secrets, QObject* parent)
+    : QObject(parent), prefs_(prefs), api_(api), secrets_(secrets) {}
+
+Session::~Session() = default;
+
+QString Session::displayName() const {
+    if (profile_) {
+        if (profile_->displayName) {
+            return *profile_->displayName;
+        }
+        if (profile_->username) {
+            return *profile_->username;
+        }
+    }
+    return kDefaultName;
+}
+
+QCoro::Task<> Session::setTokens(TokenPair pair, bool loadProfile) {
+    tokens_ = pair;
+    co_await secrets_.write(kAccessTokenKey, pair.accessToken);
+    co_await secrets_.write(kRefreshTokenKey, pair.refreshToken);
+    Q_EMIT changed();
+    if (loadProfile) {
+        co_await refreshProfile();
+    }
+}
+
+QCoro::Task<> Session::refreshProfile() {
+    if (!tokens_) {
+        co_return;
+    }
+    const quint64 signOuts = signOuts_;
+    const QString token = tokens_->accessToken;
+    std::optional<UserProfile> loaded;
+    try {
+        UserProfile answered = co_await api_.myProfile(token);
+        loaded = std::move(answered);
+    } catch (const ApiException&) {
+        co_return;
+    }
+    if (signOuts != signOuts_) {
+        co_return;
+    }
+    profile_ = std::move(loaded);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> Session::signOut() {
+    ++signOuts_;
+    tokens_.reset();
+    profile_.reset();
+    co_await secrets_.remove(kAccessTokenKey);
+    co_await secrets_.remove(kRefreshTokenKey);
+    Q_EMIT changed();
+}
+
+QCoro::Task<bool> Session::tryRefresh() {
+    std::shared_ptr<RefreshFlight> flight = flight_;
+    if (!flight) {
+        flight = std::make_shared<RefreshFlight>();
+        flight_ = flight;
+        startDetached(runFlight(flight));
+    }
+    if (!flight->done) {
+        co_await qCoro(flight.get(), &RefreshFlight::finished);
+    }
+    if (flight->failure) {
+        std::rethrow_exception(flight->failure);
+    }
+    co_return flight->result;
+}
+
+void Session::setProfile(UserProfile profile) {
+    profile_ = std::move(profile);
+    Q_EMIT changed();
+}
+
+QCoro::Task<> Session::runFlight(std::shared_ptr<RefreshFlight> flight) {
+    try {
+        const bool result = co_await refreshFromStore();
+        flight->result = result;
+    } catch (...) {
+        flight->failure = std::current_exception();
+    }
+    flight->done = true;
+    if (flight_ == flight) {
+        flight_.reset();
+    }
+    Q_EMIT flight->finished();
+}
+
+QCoro::Task<bool> Session::refreshFromStore() {
+    const quint64 signOuts = signOuts_;
+    const std::optional<QString> stored = co_await secrets_.read(kRefreshTokenKey);
+    if (!stored) {
+        co_return false;
+    }
+    std::optional<TokenPair> pair;
+    std::optional<int> failedStatus;
+    try {
+        TokenPair answered = co_await api_.refresh(*stored);
+        pair = std::move(answered);
+    } catch (const ApiException& failure) {
+        failedStatus = failure.statusCode();
+    }
+    if (signOuts != signOuts_) {
+        co_return false;
+    }
+    if (!pair) {
+        if (endsSession(failedStatus)) {
+            co_await signOut();
+        }
+        co_return false;
+    }
+    co_await setTokens(*pair, false);
+    co_await refreshProfile();
+    co_return true;
+}
+
+}  // namespace korvane

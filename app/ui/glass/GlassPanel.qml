@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects as GE
+import Korvane.App
+
+// The frosted panel: a rounded box with a diagonal glass gradient, a one-pixel border, a drop
+// shadow and an optional glow outside it, and unless `solid`, a blur of `backdrop` behind it.
+// Sized by its one content child plus the padding.
+T.Pane {
+    id: root
+
+    property real radius: 0
+    property real blur: 26
+    property bool strong: false
+    property color borderColor: PaletteScope.palette.border
+    // A colour adds a glow around the panel; its own alpha does not matter.
+    property var glowColor: undefined
+    property bool solid: false
+    // What lies behind the panel, shown blurred through it. Never the panel or one of its
+    // ancestors: a source cannot contain its own copy.
+    property Item backdrop: null
+
+    readonly property color fill: strong ? PaletteScope.palette.glassStrong : PaletteScope.palette.glass
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+    padding: 0
+
+    background: OuterShadow {
+        radius: root.radius
+        shadows: {
+            const p = PaletteScope.palette;
+            const drop = p.isDark ? Qt.rgba(0, 0, 0, 0.45) : Qt.rgba(p.text.r, p.text.g, p.text.b, 0.12);
+            const list = [{
+                    "color": drop,
+                    "offsetY": 24,
+                    "blur": 50
+                }];
+            if (root.glowColor !== undefined) {
+                const g = Qt.color(root.glowColor);
+                list.push({
+                        "color": Qt.rgba(g.r, g.g, g.b, p.isDark ? 0.26 : 0.22),
+                        "blur": 40,
+                        "spread": -4
+                    });
+            }
+            return list;
+        }
+
+        Item {
+            id: frost
+
+            // The panel's place in the backdrop, followed every frame while shown, since any
+            // ancestor may move it.
+            property rect area: Qt.rect(0, 0, 0, 0)
+
+            function follow() {
+                area = frost.mapToItem(root.backdrop, 0, 0, width, height);
+            }
+
+            anchors.fill: parent
+            visible: !root.solid && root.backdrop !== null && width > 0 && height > 0
+
+            FrameAnimation {
+                running: frost.visible
+                onTriggered: frost.follow()
+            }
+
+            ShaderEffectSource {
+                id: behind
+
+                // Blurred at a quarter of the size: the same look for a sixteenth of the work.
+                width: Math.ceil(frost.width / 4)
+                height: Math.ceil(frost.height / 4)
+                visible: false
+                sourceItem: frost.visible ? root.backdrop : null
+                sourceRect: frost.area
+                textureSize: Qt.size(width, height)
+            }
+
+            GE.GaussianBlur {
+                id: blurred
+
+                readonly property real deviation4: root.blur / 4
+
+                width: behind.width
+                height: behind.height
+                visible: false
+                source: behind
+                deviation: deviation4
+                radius: Math.ceil(deviation4 * 2.5)
+                samples: 2 * radius + 1
+                transparentBorder: false
+            }
+
+            GE.OpacityMask {
+                anchors.fill: parent
+                source: blurred
+                maskSource: Rectangle {
+                    width: frost.width
+                    height: frost.height
+                    radius: root.radius
+                    visible: false
+                }
+            }
+        }
+
+        RoundedBox {
+            anchors.fill: parent
+            radius: root.radius
+            borderWidth: 1
+            borderColor: root.borderColor
+            gradientStart: Qt.point(width, 0)
+            gradientEnd: Qt.point(0, height)
+            startColor: root.fill
+            endColor: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, root.fill.a * (root.solid ? 0.85 : 0.62))
+        }
+    }
+}

@@ -1,0 +1,13 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS ShaderTools)
+
+qt_target_qml_sources(korvane_app QML_FILES
+    ui/glass/BoxShadow.qml
+    ui/glass/GlassPanel.qml
+    ui/glass/OuterShadow.qml
+    ui/glass/RoundedBox.qml)
+
+qt_add_shaders(korvane_app "glass_shaders"
+    PREFIX "/korvane"
+    FILES
+        ui/glass/shaders/box_shadow.frag
+        ui/glass/shaders/rounded_box.frag)

@@ -1,0 +1,1 @@
+qt_target_qml_sources(korvane_app QML_FILES ui/icon/AppIcon.qml)

@@ -1,0 +1,285 @@
+import QtQuick
+import QtQuick.Controls
+import Korvane.App
+
+// The labelled single-line input: a caption above a rounded glass box with a leading icon, the
+// text and, for passwords, a show/hide toggle. Focus and hover tint the box. An `InputFilter`
+// runs before the length limit, so a pasted text is cleaned before it is cut.
+Item {
+    id: root
+
+    property string label
+    property alias text: input.text
+    property string hint
+    property string icon
+    property bool obscure: false
+    // Latin text, numbers, e-mail: runs left to right inside the right-to-left interface.
+    property bool ltr: false
+    property alias inputMethodHints: input.inputMethodHints
+    property InputFilter filter: null
+    property int maxLength: -1
+    property bool autofocus: false
+    // Enter also moves the focus on to the next field.
+    property bool submitMovesFocus: false
+
+    property bool revealed: false
+    readonly property bool focused: input.activeFocus
+    readonly property bool hovered: hover.hovered
+
+    signal submitted(string text)
+
+    implicitWidth: 280
+    implicitHeight: caption.implicitHeight + 7 + 52
+    Component.onCompleted: {
+        if (autofocus)
+            input.forceActiveFocus();
+    }
+
+    AppText {
+        id: caption
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        horizontalAlignment: Text.AlignLeft
+        text: root.label
+        size: 12.5
+        weight: 600
+        color: root.focused ? PaletteScope.palette.accent : PaletteScope.palette.textMuted
+
+        Behavior on color {
+            enabled: !PaletteScope.blending
+            ColorAnimation {
+                duration: 180
+            }
+        }
+    }
+
+    Rectangle {
+        id: box
+
+        readonly property color accent: PaletteScope.palette.accent
+
+        anchors.top: caption.bottom
+        anchors.topMargin: 7
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 52
+        radius: 16
+        color: root.focused ? PaletteScope.palette.glassStrong : PaletteScope.palette.glass
+        border.width: root.focused ? 1.6 : 1
+        border.color: root.focused ? accent : root.hovered ? Qt.rgba(accent.r, accent.g, accent.b, 0.35) : PaletteScope.palette.border
+
+        Behavior on color {
+            enabled: !PaletteScope.blending
+            ColorAnimation {
+                duration: 200
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Curves.easeOutCubic
+            }
+        }
+        Behavior on border.color {
+            enabled: !PaletteScope.blending
+            ColorAnimation {
+                duration: 200
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Curves.easeOutCubic
+            }
+        }
+        Behavior on border.width {
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Curves.easeOutCubic
+            }
+        }
+
+        BoxShadow {
+            property real alpha: root.focused ? 0.22 : 0
+
+            z: -1
+            radius: box.radius
+            color: Qt.rgba(box.accent.r, box.accent.g, box.accent.b, alpha)
+            blur: 22
+            spread: -2
+
+            Behavior on alpha {
+                NumberAnimation {
+                    duration: 200
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Curves.easeOutCubic
+                }
+            }
+        }
+
+        HoverHandler {
+            id: hover
+
+            cursorShape: Qt.IBeamCursor
+        }
+
+        TapHandler {
+            onTapped: input.forceActiveFocus()
+        }
+
+        AppIcon {
+            id: leading
+
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.icon
+            size: 20
+            color: root.focused ? PaletteScope.palette.accent : PaletteScope.palette.textMuted
+
+            Behavior on color {
+                enabled: !PaletteScope.blending
+                ColorAnimation {
+                    duration: 200
+                }
+            }
+        }
+
+        Item {
+            anchors.left: leading.right
+            anchors.right: toggle.visible ? toggle.left : parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+
+        TextInput {
+            id: input
+
+            // The text before the edit in progress (text changes come before the edit signal).
+            property string prior
+            property string current
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 14
+            rightPadding: 14
+            topPadding: 16
+            bottomPadding: 16
+            clip: true
+            LayoutMirroring.enabled: false
+            horizontalAlignment: root.ltr ? TextInput.AlignLeft : TextInput.AlignRight
+            color: PaletteScope.palette.text
+            selectionColor: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.35)
+            selectedTextColor: PaletteScope.palette.text
+            font.family: "Vazirmatn"
+            font.pixelSize: 15
+            font.weight: 500
+            echoMode: root.obscure && !root.revealed ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "•"
+            maximumLength: root.filter === null && root.maxLength >= 0 ? root.maxLength : 32767
+            cursorDelegate: Rectangle {
+                width: 1.8
+                color: PaletteScope.palette.accent
+                visible: input.cursorVisible
+
+                SequentialAnimation on opacity {
+                    running: input.activeFocus
+                    loops: Animation.Infinite
+                    alwaysRunToEnd: false
+
+                    PropertyAction {
+                        value: 1
+                    }
+                    PauseAnimation {
+                        duration: 500
+                    }
+                    PropertyAction {
+                        value: 0
+                    }
+                    PauseAnimation {
+                        duration: 500
+                    }
+                }
+            }
+
+            onTextChanged: {
+                prior = current;
+                current = text;
+            }
+            onTextEdited: {
+                if (root.filter === null)
+                    return;
+                const edit = root.filter.apply(prior, text, cursorPosition, root.maxLength);
+                if (edit.text !== text) {
+                    text = edit.text;
+                    cursorPosition = edit.cursor;
+                }
+            }
+            onAccepted: {
+                root.submitted(text);
+                if (root.submitMovesFocus) {
+                    const next = nextItemInFocusChain(true);
+                    if (next)
+                        next.forceActiveFocus();
+                }
+            }
+
+            AppText {
+                anchors.fill: parent
+                anchors.leftMargin: input.leftPadding
+                anchors.rightMargin: input.rightPadding
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: input.horizontalAlignment
+                visible: input.text === "" && !input.preeditText
+                text: root.hint
+                size: 14
+                weight: 400
+                lineHeightFactor: 1.2
+                color: Qt.rgba(PaletteScope.palette.textMuted.r, PaletteScope.palette.textMuted.g, PaletteScope.palette.textMuted.b, 0.65)
+                elide: Text.ElideRight
+            }
+        }
+        }
+
+        Item {
+            id: toggle
+
+            objectName: "revealToggle"
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 40
+            visible: root.obscure
+
+            AppIcon {
+                id: eye
+
+                anchors.centerIn: parent
+                name: root.revealed ? "visibility_off_rounded" : "visibility_rounded"
+                size: 20
+                color: PaletteScope.palette.textMuted
+            }
+
+            NumberAnimation {
+                id: pop
+
+                target: eye
+                property: "scale"
+                from: 0
+                to: 1
+                duration: 180
+            }
+
+            HoverHandler {
+                id: toggleHover
+
+                cursorShape: Qt.PointingHandCursor
+            }
+            TapHandler {
+                onTapped: {
+                    root.revealed = !root.revealed;
+                    pop.restart();
+                }
+            }
+
+            ToolTip.visible: toggleHover.hovered
+            ToolTip.text: root.revealed ? "مخفی کردن رمز" : "نمایش رمز"
+        }
+    }
+}

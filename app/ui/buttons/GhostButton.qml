@@ -73,6 +73,7 @@ Item {
     ButtonPressArea {
         id: pointer
 
+        objectName: "pressArea"
         anchors.fill: box
         live: root.hasAction
         onTap: root.tap()

@@ -141,6 +141,7 @@ Item {
     ButtonPressArea {
         id: pointer
 
+        objectName: "pressArea"
         anchors.fill: box
         live: root.live
         onTap: root.tap()

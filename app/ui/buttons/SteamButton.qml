@@ -125,6 +125,7 @@ Item {
     ButtonPressArea {
         id: pointer
 
+        objectName: "pressArea"
         anchors.fill: box
         live: !root.busy
         alwaysPointing: true

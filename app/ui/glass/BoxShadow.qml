@@ -21,6 +21,7 @@ ShaderEffect {
     readonly property size itemSize: Qt.size(width, height)
     readonly property rect box: Qt.rect(margin, margin, parent ? parent.width : 0, parent ? parent.height : 0)
     readonly property point offset: Qt.point(offsetX, offsetY)
+    readonly property real insideCut: outsideOnly ? 1 : 0
 
     x: -margin
     y: -margin

@@ -58,6 +58,7 @@ Item {
     Rectangle {
         id: box
 
+        objectName: "box"
         readonly property color accent: PaletteScope.palette.accent
 
         anchors.top: caption.bottom
@@ -149,6 +150,7 @@ Item {
         TextInput {
             id: input
 
+            objectName: "input"
             // The text before the edit in progress (text changes come before the edit signal).
             property string prior
             property string current
@@ -162,6 +164,7 @@ Item {
             bottomPadding: 16
             clip: true
             LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             horizontalAlignment: root.ltr ? TextInput.AlignLeft : TextInput.AlignRight
             color: PaletteScope.palette.text
             selectionColor: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.35)

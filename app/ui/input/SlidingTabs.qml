@@ -36,14 +36,17 @@ Item {
             id: pill
 
             objectName: "pill"
+            // The selected slot, animated; the pill's place follows it and the tab width at once.
+            property real slot: root.index
+
             // Measured from the start edge, which is the right one when mirrored.
-            x: inner.LayoutMirroring.enabled ? inner.width - (root.index + 1) * root.tabWidth : root.index * root.tabWidth
+            x: inner.LayoutMirroring.enabled ? inner.width - (slot + 1) * root.tabWidth : slot * root.tabWidth
             width: root.tabWidth
             height: inner.height
             radius: 12
             gradient: AccentGradient {}
 
-            Behavior on x {
+            Behavior on slot {
                 NumberAnimation {
                     duration: 380
                     easing.type: Easing.BezierSpline

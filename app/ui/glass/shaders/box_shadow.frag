@@ -16,7 +16,7 @@ layout(std140, binding = 0) uniform buf {
     float spread;
     float sigma;
     vec4 color;
-    float outsideOnly;
+    float insideCut;
 };
 
 float roundedBoxDistance(vec2 p, vec2 halfSize, float r) {
@@ -67,7 +67,7 @@ void main() {
     vec2 local = p - boxCenter - offset;
     float alpha = sigma > 0.0 ? blurredBox(local, halfSize, sigma, r)
                               : clamp(0.5 - roundedBoxDistance(local, halfSize, r), 0.0, 1.0);
-    if (outsideOnly > 0.5) {
+    if (insideCut > 0.5) {
         vec2 boxHalf = 0.5 * box.zw;
         float boxRadius = min(radius, min(boxHalf.x, boxHalf.y));
         alpha *= clamp(0.5 + roundedBoxDistance(p - boxCenter, boxHalf, boxRadius), 0.0, 1.0);

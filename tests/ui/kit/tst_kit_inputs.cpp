@@ -1,0 +1,168 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "qml_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kPhoneField =
+    "AppField { objectName: \"field\"; width: 400; label: \"x\"; icon: \"phone_iphone_rounded\"; "
+    "ltr: true; maxLength: 14; filter: InputFilter { allowed: \"0123456789۰۱۲۳۴۵۶۷۸۹+\" } }";
+
+QString text(QQuickItem* item) {
+    return item->property("text").toString();
+}
+
+}  // namespace
+
+class TestKitInputs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fieldFiltersTypingAndPastingBeforeTheLimit() {
+        QmlFixture fixture(kPhoneField);
+        QVERIFY(fixture.ready());
+        QQuickItem* field = fixture.item("field");
+        QQuickItem* input = fixture.item("input");
+
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(input));
+        QTRY_VERIFY(field->property("focused").toBool());
+        fixture.type(u"+98 9a۱-٢"_s);
+        QCOMPARE(text(field), u"+989۱"_s);
+
+        // A paste is cleaned first and cut after: the blanks do not count against the limit.
+        QGuiApplication::clipboard()->setText(u"12 34 56 78 90 12"_s);
+        QTest::keySequence(&fixture.window(), QKeySequence::Paste);
+        QCOMPARE(text(field), u"+989۱123456789"_s);
+        fixture.type(u"5"_s);
+        QCOMPARE(text(field), u"+989۱123456789"_s);
+    }
+
+    void fieldWithoutFilterStopsAtItsLimit() {
+        QmlFixture fixture("AppField { objectName: \"field\"; width: 400; maxLength: 5 }");
+        QVERIFY(fixture.ready());
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(fixture.item("input")));
+        fixture.type(u"abcdefg"_s);
+        QCOMPARE(text(fixture.item("field")), u"abcde"_s);
+    }
+
+    void passwordToggle() {
+        QmlFixture fixture(
+            "Column { AppField { objectName: \"secret\"; width: 400; obscure: true }"
+            "  AppField { objectName: \"plain\"; width: 400 } }");
+        QVERIFY(fixture.ready());
+        QQuickItem* secret = fixture.item("secret");
+        QQuickItem* input = secret->findChild<QQuickItem*>(u"input"_s);
+        QQuickItem* toggle = secret->findChild<QQuickItem*>(u"revealToggle"_s);
+        const int password = 2;  // TextInput.Password
+        QCOMPARE(input->property("echoMode").toInt(), password);
+        QVERIFY(toggle->isVisible());
+
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(toggle));
+        QVERIFY(secret->property("revealed").toBool());
+        QCOMPARE(input->property("echoMode").toInt(), 0);
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(toggle));
+        QCOMPARE(input->property("echoMode").toInt(), password);
+
+        QQuickItem* plain = fixture.item("plain");
+        QVERIFY(!plain->findChild<QQuickItem*>(u"revealToggle"_s)->isVisible());
+        QCOMPARE(plain->findChild<QQuickItem*>(u"input"_s)->property("echoMode").toInt(), 0);
+    }
+
+    void fieldBorderFollowsHoverAndFocus() {
+        QmlFixture fixture(kPhoneField);
+        QVERIFY(fixture.ready());
+        QQuickItem* field = fixture.item("field");
+        QObject* border = fixture.item("box")->property("border").value<QObject*>();
+        const auto borderAlpha = [&] { return border->property("color").value<QColor>().alphaF(); };
+        const auto borderWidth = [&] { return border->property("width").toReal(); };
+        QCOMPARE(borderWidth(), 1.0);
+
+        QTest::mouseMove(&fixture.window(), fixture.at(fixture.item("input")));
+        QTRY_VERIFY(field->property("hovered").toBool());
+        QTRY_VERIFY(qAbs(borderAlpha() - 0.35) < 0.01);
+        QCOMPARE(borderWidth(), 1.0);
+
+        // Focused, the border is the full accent and thicker, hovered or not.
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(fixture.item("input")));
+        QTRY_COMPARE(borderWidth(), 1.6);
+        QTRY_COMPARE(borderAlpha(), 1.0);
+        QTest::mouseMove(&fixture.window(), QPoint(5, 5));
+        QTRY_VERIFY(!field->property("hovered").toBool());
+        QCOMPARE(borderAlpha(), 1.0);
+    }
+
+    void tabsReportEveryTap() {
+        QmlFixture fixture(
+            "SlidingTabs { objectName: \"tabs\"; width: 300; labels: [\"a\", \"b\", \"c\"]; "
+            "index: 0 }");
+        QVERIFY(fixture.ready());
+        QQuickItem* tabs = fixture.item("tabs");
+        QQuickItem* pill = fixture.item("pill");
+        QSignalSpy changed(tabs, SIGNAL(changed(int)));
+
+        // The first tab sits at the start edge, the right one.
+        const qreal inner = tabs->width() - 8;
+        QTRY_COMPARE(pill->x(), inner - inner / 3);
+        const auto tabAt = [&](int i) {
+            return fixture.at(tabs, QPointF(4 + inner - (i + 0.5) * inner / 3, 24));
+        };
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, tabAt(0));
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, tabAt(2));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.at(0).at(0).toInt(), 0);
+        QCOMPARE(changed.at(1).at(0).toInt(), 2);
+
+        tabs->setProperty("index", 2);
+        QTRY_COMPARE(pill->x(), 0.0);
+    }
+
+    void codeFieldTypingCompletesOnce() {
+        QmlFixture fixture(
+            "Column { OtpField { objectName: \"code\"; width: 400 }"
+            "  AppField { objectName: \"other\"; width: 400 } }");
+        QVERIFY(fixture.ready());
+        QQuickItem* code = fixture.item("code");
+        QSignalSpy changed(code, SIGNAL(changed(QString)));
+        QSignalSpy completed(code, SIGNAL(completed(QString)));
+        QTRY_VERIFY(code->property("focused").toBool());
+
+        fixture.type(u"۱۲a۳۴۵"_s);
+        QCOMPARE(code->property("text").toString(), u"12345"_s);
+        QCOMPARE(changed.size(), 5);
+        QCOMPARE(changed.at(1).at(0).toString(), u"12"_s);
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed.at(0).at(0).toString(), u"12345"_s);
+
+        // A sixth digit and a caret move report nothing.
+        fixture.type(u"6"_s);
+        QTest::keyClick(&fixture.window(), Qt::Key_Left);
+        QCOMPARE(code->property("text").toString(), u"12345"_s);
+        QCOMPARE(changed.size(), 5);
+        QCOMPARE(completed.size(), 1);
+
+        QTest::keyClick(&fixture.window(), Qt::Key_Backspace);
+        QCOMPARE(changed.last().at(0).toString(), u"1234"_s);
+
+        QVERIFY(QMetaObject::invokeMethod(code, "clear"));
+        QCOMPARE(code->property("text").toString(), QString());
+        QCOMPARE(changed.last().at(0).toString(), QString());
+        QVERIFY(code->property("focused").toBool());
+        fixture.type(u"7"_s);
+        QCOMPARE(code->property("text").toString(), u"7"_s);
+
+        // Focus elsewhere, then a tap anywhere on the field brings it back.
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {},
+                          fixture.at(fixture.item("other")->findChild<QQuickItem*>(u"input"_s)));
+        QTRY_VERIFY(!code->property("focused").toBool());
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(code, {390, 30}));
+        QTRY_VERIFY(code->property("focused").toBool());
+    }
+};
+
+QTEST_MAIN(TestKitInputs)
+#include "tst_kit_inputs.moc"

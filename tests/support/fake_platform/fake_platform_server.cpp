@@ -140,8 +140,8 @@ private:
     bool busy_ = false;
 };
 
-FakePlatformServer::FakePlatformServer(QObject* parent) : QObject(parent) {
-    server_.listen(QHostAddress::LocalHost, 0);
+FakePlatformServer::FakePlatformServer(QObject* parent, quint16 port) : QObject(parent) {
+    server_.listen(QHostAddress::LocalHost, port);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             new FakeConnection(socket, *this);

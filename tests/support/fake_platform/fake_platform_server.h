@@ -53,7 +53,10 @@ class FakePlatformServer : public QObject {
 public:
     using Handler = std::function<FakeReply(const RecordedRequest&)>;
 
-    explicit FakePlatformServer(QObject* parent = nullptr);
+    // Port 0 takes a free port; the stand-in tool asks for a fixed one.
+    explicit FakePlatformServer(QObject* parent = nullptr, quint16 port = 0);
+
+    bool isListening() const { return server_.isListening(); }
 
     quint16 port() const;
     // "http://127.0.0.1:<port>", the base endpoint to give a client.

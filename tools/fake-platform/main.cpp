@@ -1,0 +1,45 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <korvane/build_settings.h>
+
+#include <cstdio>
+
+#include "platform.h"
+
+using namespace Qt::StringLiterals;
+
+// Serves the stand-in platform on 127.0.0.1 until the process is stopped.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription(u"A stand-in of the platform API on loopback."_s);
+    options.addHelpOption();
+    const QCommandLineOption portOption(u"port"_s, u"Port on 127.0.0.1 (default 8787)."_s,
+                                        u"port"_s, u"8787"_s);
+    options.addOption(portOption);
+    options.process(app);
+
+    bool valid = false;
+    const uint port = options.value(portOption).toUInt(&valid);
+    if (!valid || port == 0 || port > 65535) {
+        std::fprintf(stderr, "fake-platform: invalid port\n");
+        return 2;
+    }
+    korvane::test::FakePlatformServer server(nullptr, static_cast<quint16>(port));
+    if (!server.isListening()) {
+        std::fprintf(stderr, "fake-platform: cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    korvane::fake::Platform platform(server.baseUrl(),
+                                     QString::fromLatin1(korvane::build::kWebsiteUrl));
+    server.setHandler([&platform](const korvane::test::RecordedRequest& request) {
+        return platform.handle(request);
+    });
+    // Nobody reads the log of requests here; keep it from growing.
+    QObject::connect(&server, &korvane::test::FakePlatformServer::requestReceived, &server,
+                     [&server] { server.clearRequests(); });
+    std::printf("fake-platform: listening on %s\n", qPrintable(server.baseUrl()));
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+
+#include <fake_platform_server.h>
+
+#include <functional>
+
+#include "platform_state.h"
+
+namespace korvane::fake {
+
+using test::FakeReply;
+using test::RecordedRequest;
+
+// One request on its way through a route.
+struct Call {
+    const RecordedRequest& request;
+    QStringList params;  // the decoded segments a route captured, in order
+    QUrlQuery query;
+    nlohmann::json body;         // the JSON body, or null
+    Account* account = nullptr;  // the bearer token's account on authorised routes
+
+    QString text(const char* key) const;
+};
+
+FakeReply answer(int status, const Json& body);
+FakeReply failure(int status, const QString& message);
+FakeReply html(const QString& page);
+
+// The platform API as the launcher sees it: every operation, with state that persists while
+// the process runs, seeded with one demo account.
+class Platform {
+public:
+    explicit Platform(QString baseUrl, QString websiteUrl);
+
+    FakeReply handle(const RecordedRequest& request);
+
+    const QString& baseUrl() const { return baseUrl_; }
+    const QString& websiteUrl() const { return websiteUrl_; }
+    PlatformState& state() { return state_; }
+
+private:
+    using Handler = std::function<FakeReply(Platform&, Call&)>;
+    struct Route {
+        QByteArray method;
+        QStringList pattern;  // segments; ":" captures one
+        bool authorised;
+        Handler handler;
+    };
+
+    void addAuthRoutes();
+    void addAccountRoutes();
+    void addRewardRoutes();
+    void addLibraryRoutes();
+    void add(const char* method, const char* pattern, bool authorised, Handler handler);
+
+    QString baseUrl_;
+    QString websiteUrl_;
+    PlatformState state_;
+    QList<Route> routes_;
+};
+
+// Shared JSON views of the state.
+Json publicUserJson(const Account& account);
+Json profileJson(const Account& account);
+Json linkedAccountJson(const LinkedAccount& account);
+QString isoTime(const QDateTime& moment);
+
+}  // namespace korvane::fake

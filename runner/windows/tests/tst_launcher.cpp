@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support.h"
 #include "win32_window.h"
 
 namespace {
@@ -55,6 +56,8 @@ std::string ReadAll(const fs::path& path) {
 struct LauncherRun {
     DWORD exit_code = STILL_ACTIVE;
     bool shown = false;
+    RECT frame{};
+    std::wstring title;
     std::string events;  // the stand-in engine's report
     std::string output;  // standard output and error
 };
@@ -115,6 +118,10 @@ LauncherRun RunLauncher(const fs::path& program, const std::wstring& arguments) 
            ::WaitForSingleObject(process.hProcess, 20) == WAIT_TIMEOUT) {
         if (const HWND window = ShownWindowOf(process.dwProcessId)) {
             run.shown = true;
+            ::GetWindowRect(window, &run.frame);
+            wchar_t title[64]{};
+            ::GetWindowTextW(window, title, 64);
+            run.title = title;
             ::PostMessageW(window, WM_CLOSE, 0, 0);
             break;
         }
@@ -152,6 +159,9 @@ class LauncherArguments : public testing::TestWithParam<ArgumentsCase> {};
 TEST_P(LauncherArguments, ReachTheApplicationAsUtf8AndClosingEndsWithCodeZero) {
     const LauncherRun run = RunLauncher(Launcher(), GetParam().arguments);
     EXPECT_TRUE(run.shown);
+    // At the 96 DPI of the test display.
+    EXPECT_EQ(run.frame, (RECT{10, 10, 1290, 730}));
+    EXPECT_EQ(run.title, L"korvane_launcher");
     EXPECT_EQ(run.exit_code, 0u);
     EXPECT_EQ(run.events, "arguments" + GetParam().received + "\n" + kPluginsAndFrame);
     EXPECT_EQ(run.output, "");

@@ -24,13 +24,11 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 xvfb-run -a -s "-screen 0 2560x1440x24" bash -c '
     set -e
     wineserver -p
+    trap "wineserver -k" EXIT
     wineboot --init 2>/dev/null
     wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /t REG_SZ /d N /f >/dev/null
     wine reg add "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug" \
         /v Debugger /t REG_SZ /d no-debugger.exe /f >/dev/null
     set +e
     ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
-    status=$?
-    wineserver -k
-    exit $status
 ' bash "$build"

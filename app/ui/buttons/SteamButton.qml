@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes as S
 import Korvane.App
 
 // The Steam action, in Steam's own colours whatever the theme. While `busy` a spinner replaces
@@ -86,31 +85,14 @@ Item {
             }
         }
 
-        // An arc of a quarter circle turning once a second.
-        S.Shape {
+        SpinnerArc {
             objectName: "spinner"
             anchors.centerIn: parent
             width: 22
             height: 22
             visible: root.busy
-            layer.enabled: visible
-            layer.samples: 4
-
-            S.ShapePath {
-                strokeColor: root.ink
-                strokeWidth: 2.4
-                fillColor: "transparent"
-                capStyle: S.ShapePath.RoundCap
-
-                PathAngleArc {
-                    centerX: 11
-                    centerY: 11
-                    radiusX: 9.8
-                    radiusY: 9.8
-                    startAngle: 0
-                    sweepAngle: 270
-                }
-            }
+            color: root.ink
+            strokeWidth: 2.4
 
             RotationAnimator on rotation {
                 from: 0

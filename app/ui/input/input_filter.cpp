@@ -2,23 +2,17 @@
 
 #include <algorithm>
 
+#include "ui/text/text_helpers.h"
+
 namespace korvane {
 
 namespace {
 
-QChar foldedDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'\u06F0' && u <= u'\u06F9') {
-        return QChar(u'0' + (u - u'\u06F0'));
-    }
-    if (u >= u'\u0660' && u <= u'\u0669') {
-        return QChar(u'0' + (u - u'\u0660'));
-    }
-    return c;
-}
-
 // True when `grown` is `base` with characters inserted at one place (no character of `base` lost).
 bool isInsertion(const QString& base, const QString& grown) {
+    if (grown.size() <= base.size()) {
+        return false;
+    }
     qsizetype prefix = 0;
     while (prefix < base.size() && base[prefix] == grown[prefix]) {
         ++prefix;
@@ -36,10 +30,12 @@ bool isInsertion(const QString& base, const QString& grown) {
 FilteredEdit filterEdit(const QString& previous, const QString& edited, int cursor,
                         const CharacterRule& rule, int maxLength) {
     cursor = std::clamp(cursor, 0, int(edited.size()));
+    // Folding keeps every character in its place, so the caret keeps its index.
+    const QString folded = rule.latinDigits ? toLatinDigits(edited) : edited;
     FilteredEdit result;
-    result.text.reserve(edited.size());
-    for (qsizetype i = 0; i < edited.size(); ++i) {
-        const QChar c = rule.latinDigits ? foldedDigit(edited[i]) : edited[i];
+    result.text.reserve(folded.size());
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        const QChar c = folded[i];
         if (!rule.allowed.isEmpty() && !rule.allowed.contains(c)) {
             continue;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input_filter.h"
+#include "ui/text/text_helpers.h"
 
 namespace korvane {
 
@@ -29,8 +30,7 @@ QStringList OtpCode::cells() const {
     QStringList cells;
     cells.reserve(length_);
     for (int i = 0; i < length_; ++i) {
-        cells.append(i < text_.size() ? QString(QChar(u'\u06F0' + (text_[i].unicode() - u'0')))
-                                      : QString());
+        cells.append(i < text_.size() ? toPersianDigits(QString(text_[i])) : QString());
     }
     return cells;
 }

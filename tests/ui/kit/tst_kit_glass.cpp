@@ -1,0 +1,98 @@
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+
+#include "qml_fixture.h"
+#include "ui/buttons/steam_mark.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The spread of grey levels along the middle row of `item` in `shot`, away from its edges.
+int spreadAlongMiddle(const QImage& shot, const QmlFixture& fixture, QQuickItem* item) {
+    const int y = fixture.at(item).y();
+    const int from = fixture.at(item, {30, 0}).x();
+    const int to = fixture.at(item, {item->width() - 30, 0}).x();
+    int low = 255;
+    int high = 0;
+    for (int x = from; x <= to; ++x) {
+        const int grey = qGray(shot.pixel(x, y));
+        low = std::min(low, grey);
+        high = std::max(high, grey);
+    }
+    return high - low;
+}
+
+}  // namespace
+
+class TestKitGlass : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void outerShadowLeavesTheBoxUntouched() {
+        QmlFixture fixture(
+            "OuterShadow { objectName: \"box\"; x: 100; y: 40; width: 240; height: 120; radius: "
+            "20; shadows: [{ color: \"black\", offsetY: 24, blur: 20 }, { color: \"red\", blur: "
+            "40, spread: 30 }] }");
+        QVERIFY(fixture.ready());
+        QQuickItem* box = fixture.item("box");
+        const QImage shot = fixture.window().grabWindow();
+
+        // Inside the rounded rectangle, also next to its corners: the window's white.
+        for (const QPointF inside :
+             {QPointF(120, 60), QPointF(20, 114), QPointF(6, 20), QPointF(234, 100)}) {
+            QCOMPARE(QColor(shot.pixel(fixture.at(box, inside))), QColor(Qt::white));
+        }
+        // Outside, below the box: the shadows.
+        const QColor below(shot.pixel(fixture.at(box, {120, 130})));
+        QVERIFY2(below.green() < 200, qPrintable(below.name()));
+        // Beside the rounded corner, outside the box: the spread glow.
+        QVERIFY(QColor(shot.pixel(fixture.at(box, {2, 2}))).red() >
+                QColor(shot.pixel(fixture.at(box, {2, 2}))).green());
+    }
+
+    void onlyAPanelThatIsNotSolidBlursWhatLiesBehind() {
+        QmlFixture fixture(
+            "Item { anchors.fill: parent\n"
+            "  Item { id: stripes; anchors.fill: parent\n"
+            "    Rectangle { anchors.fill: parent; color: \"white\" }\n"
+            "    Repeater { model: 28; Rectangle { required property int index; x: index * 20; "
+            "width: 10; height: parent.height; color: \"black\" } } }\n"
+            "  GlassPanel { objectName: \"frosted\"; x: 20; y: 40; width: 240; height: 160; "
+            "radius: 24; backdrop: stripes }\n"
+            "  GlassPanel { objectName: \"solid\"; x: 300; y: 40; width: 240; height: 160; "
+            "radius: 24; solid: true; backdrop: stripes } }");
+        QVERIFY(fixture.ready());
+        QTest::qWait(100);
+        const QImage shot = fixture.window().grabWindow();
+
+        const int frosted = spreadAlongMiddle(shot, fixture, fixture.item("frosted"));
+        const int solid = spreadAlongMiddle(shot, fixture, fixture.item("solid"));
+        QVERIFY2(frosted < 40, qPrintable(u"frosted spread %1"_s.arg(frosted)));
+        QVERIFY2(solid > 120, qPrintable(u"solid spread %1"_s.arg(solid)));
+    }
+
+    // The arm is drawn over the knob's hole: the hole shows only where the arm leaves it.
+    void steamMarkScalesWithItsSize() {
+        for (const int size : {46, 92}) {
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            korvane::paintSteamMark(painter, size, QColor(0xC7, 0xD5, 0xE0));
+            painter.end();
+            const auto at = [&](double x, double y) {
+                return QColor::fromRgba(image.pixel(int(x * size), int(y * size)));
+            };
+            QCOMPARE(at(0.67, 0.315), QColor(0x1B, 0x28, 0x38));  // the hole, above the arm
+            QCOMPARE(at(0.67, 0.38), QColor(0xC7, 0xD5, 0xE0));   // the arm's end on it
+            QCOMPARE(at(0.5, 0.045), QColor(0xC7, 0xD5, 0xE0));   // the ring
+            QCOMPARE(at(0.5, 0.12).alpha(), 0);                   // inside the ring
+        }
+    }
+};
+
+QTEST_MAIN(TestKitGlass)
+#include "tst_kit_glass.moc"

@@ -10,22 +10,18 @@ Item {
     property string label
     property bool hasAction: true
     property string icon
-    property real boxHeight: 44
 
     readonly property bool hovered: pointer.containsMouse
 
     signal tap
 
     implicitWidth: row.implicitWidth + 32
-    implicitHeight: boxHeight
+    implicitHeight: 44
 
     Rectangle {
         id: box
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        height: root.boxHeight
+        anchors.fill: parent
         radius: 16
         color: root.hovered ? PaletteScope.palette.glassStrong : PaletteScope.palette.glass
         border.width: 1
@@ -40,11 +36,6 @@ Item {
         Behavior on border.color {
             enabled: !PaletteScope.blending
             ColorAnimation {
-                duration: 180
-            }
-        }
-        Behavior on height {
-            NumberAnimation {
                 duration: 180
             }
         }

@@ -11,7 +11,6 @@ Item {
     property bool hasAction: true
     property bool loading: false
     property string icon
-    property real boxHeight: 50
 
     readonly property bool live: hasAction && !loading
     readonly property bool hovered: pointer.containsMouse
@@ -21,7 +20,7 @@ Item {
     signal tap
 
     implicitWidth: content.implicitWidth + 36
-    implicitHeight: boxHeight
+    implicitHeight: 50
     activeFocusOnTab: true
     scale: pressed ? 0.97 : lifted ? 1.025 : 1
     opacity: hasAction || loading ? 1 : 0.5
@@ -42,18 +41,9 @@ Item {
     Rectangle {
         id: box
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        height: root.boxHeight
+        anchors.fill: parent
         radius: 18
         gradient: AccentGradient {}
-
-        Behavior on height {
-            NumberAnimation {
-                duration: 220
-            }
-        }
 
         BoxShadow {
             z: -1

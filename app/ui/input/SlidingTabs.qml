@@ -90,6 +90,13 @@ Item {
                             name: visible ? root.icons[cell.index] : ""
                             size: 17
                             color: cell.ink
+
+                            Behavior on color {
+                                enabled: !PaletteScope.blending
+                                ColorAnimation {
+                                    duration: 250
+                                }
+                            }
                         }
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter

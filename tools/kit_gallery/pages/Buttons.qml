@@ -10,19 +10,19 @@ Column {
 
         PrimaryButton {
             width: 220
-            boxHeight: 54
+            height: 54
             label: "ورود به حساب"
             icon: "login_rounded"
         }
         PrimaryButton {
             width: 220
-            boxHeight: 54
+            height: 54
             label: "ذخیره"
             hasAction: false
         }
         PrimaryButton {
             width: 220
-            boxHeight: 54
+            height: 54
             label: "ذخیره"
             loading: true
         }
@@ -32,13 +32,13 @@ Column {
 
         GhostButton {
             width: 220
-            boxHeight: 46
+            height: 46
             label: "تلاش دوباره"
             icon: "refresh_rounded"
         }
         GhostButton {
             width: 220
-            boxHeight: 46
+            height: 46
             label: "بعدا"
             hasAction: false
         }

@@ -1,7 +1,9 @@
 import QtQuick
 import Korvane.App
 
-// Placeholder of the stage machine: shows the product name until the stages exist.
+// The home view: the backdrop, the title bar, and below it the stage of the start-up flow
+// (boot, theme picker, sign-in, home shell) with a cross-fade between stages; the update
+// banner floats above every stage but boot.
 Item {
     id: flow
 
@@ -9,30 +11,119 @@ Item {
     required property Session session
     required property Updater updater
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
+    readonly property AppFlowModel flowModel: flowModel
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "sports_esports"
-            font.family: "Material Icons Round"
-            font.pixelSize: 64
-            color: "#8B5CF6"
+    AppFlowModel {
+        id: flowModel
+
+        session: flow.session
+        theme: flow.theme
+    }
+
+    // The boot starts once the view is in place; a theme change does not start it again.
+    Component.onCompleted: flowModel.start()
+
+    // Placeholder of the animated backdrop (built by the backdrop's issue).
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: PaletteScope.palette.background
+            }
+            GradientStop {
+                position: 1
+                color: PaletteScope.palette.surface
+            }
         }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "لانچر کوروان"
-            font.pixelSize: 40
-            font.weight: 800
-            color: "#FFFFFF"
+    }
+
+    Column {
+        anchors.fill: parent
+
+        // Placeholder of the title bar (built by the title bar's issue).
+        Item {
+            id: titleBar
+
+            width: parent.width
+            height: 40
         }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "لانچر کوروان"
-            font.pixelSize: 28
-            font.weight: 200
-            color: "#B8C0D8"
+
+        StageCrossFade {
+            objectName: "stages"
+            width: parent.width
+            height: parent.height - titleBar.height
+            view: {
+                switch (flowModel.stage) {
+                case AppFlowModel.Picker:
+                    return pickerStage;
+                case AppFlowModel.Auth:
+                    return authStage;
+                case AppFlowModel.Home:
+                    return homeStage;
+                default:
+                    return bootStage;
+                }
+            }
+        }
+    }
+
+    // Placeholder of the update banner (built by the banner's issue); never during the boot.
+    Loader {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        active: flowModel.stage !== AppFlowModel.Boot
+        sourceComponent: Item {}
+    }
+
+    Component {
+        id: bootStage
+
+        Item {
+            Pulse {
+                anchors.centerIn: parent
+                minOpacity: 0.4
+
+                LogoMark {
+                    size: 92
+                }
+            }
+        }
+    }
+
+    // Placeholder of the theme picker (built by the picker's issue).
+    Component {
+        id: pickerStage
+
+        StagePlaceholder {
+            title: "انتخاب تم"
+            actionText: "ادامه"
+            onAction: {
+                flow.theme.markChosen();
+                flowModel.pickerContinue();
+            }
+        }
+    }
+
+    // Placeholder of the sign-in screen (built by the sign-in issue); it calls
+    // flowModel.signedIn() once the session holds the new tokens.
+    Component {
+        id: authStage
+
+        StagePlaceholder {
+            title: "ورود"
+        }
+    }
+
+    // Placeholder of the home shell (built by the shell's issue); it calls flowModel.signOut()
+    // after it has ended any tracked game.
+    Component {
+        id: homeStage
+
+        StagePlaceholder {
+            title: flow.session.displayName
+            actionText: "خروج"
+            onAction: flowModel.signOut()
         }
     }
 }

@@ -1,0 +1,167 @@
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "app_flow_fixture.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using Stage = AppFlowModel::Stage;
+
+class TstAppFlow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bootDecides_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<Refresh>("refresh");
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<bool>("tokensKept");
+        const struct {
+            const char* name;
+            Refresh refresh;
+            bool restored;
+            bool tokensKept;
+        } outcomes[] = {
+            {"no stored token", Refresh::noToken, false, false},
+            {"good", Refresh::good, true, true},
+            {"good, profile fails", Refresh::goodProfileFails, true, true},
+            {"401", Refresh::status401, false, false},
+            {"403", Refresh::status403, false, false},
+            {"500", Refresh::status500, false, true},
+            {"refused", Refresh::refused, false, true},
+            {"wrong shape", Refresh::wrongShape, false, true},
+        };
+        for (const auto& outcome : outcomes) {
+            QTest::addRow("not chosen, %s", outcome.name)
+                << false << outcome.refresh << Stage::Picker << outcome.tokensKept;
+            QTest::addRow("chosen, %s", outcome.name)
+                << true << outcome.refresh << (outcome.restored ? Stage::Home : Stage::Auth)
+                << outcome.tokensKept;
+        }
+    }
+
+    void bootDecides() {
+        QFETCH(bool, chosen);
+        QFETCH(Refresh, refresh);
+        QFETCH(Stage, stage);
+        QFETCH(bool, tokensKept);
+        Fixture f(chosen, refresh);
+        QVERIFY(f.bootEnds());
+        QCOMPARE(f.flow->stage(), stage);
+        QCOMPARE(f.secrets.entries.contains(kRefreshKey), tokensKept);
+        if (refresh == Refresh::noToken) {
+            QVERIFY(f.server.requests().isEmpty());
+        }
+    }
+
+    void bootRunsOnce() {
+        Fixture f(true, Refresh::status500);
+        f.flow->start();
+        f.flow->start();
+        QVERIFY(f.bootEnds());
+        QTest::qWait(100);
+        QCOMPARE(f.server.requests().size(), 1);
+    }
+
+    // A theme confirmed while the boot waits (from the title bar's menu) skips the picker.
+    void themeConfirmedDuringTheBootCounts() {
+        Fixture f(false, Refresh::good);
+        f.flow->start();
+        f.theme->markChosen();
+        QVERIFY(f.bootEnds());
+        QCOMPARE(f.flow->stage(), Stage::Home);
+    }
+
+    void bootLastsAtLeastTheMinimum_data() {
+        QTest::addColumn<int>("refreshMs");
+        QTest::addColumn<int>("expectedMs");
+        QTest::newRow("fast refresh") << 50 << 900;
+        QTest::newRow("slow refresh") << 1500 << 1500;
+    }
+
+    void bootLastsAtLeastTheMinimum() {
+        QFETCH(int, refreshMs);
+        QFETCH(int, expectedMs);
+        QCOMPARE(AppFlowModel::kMinimumBoot, 900ms);
+        Fixture f(true, Refresh::good, AppFlowModel::kMinimumBoot,
+                  std::chrono::milliseconds(refreshMs));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(f.bootEnds());
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took >= expectedMs - 5 && took < expectedMs + 400,
+                 qPrintable(QString::number(took)));
+        QCOMPARE(f.flow->stage(), Stage::Home);
+    }
+
+    void pickerContinues_data() {
+        QTest::addColumn<Refresh>("refresh");
+        QTest::addColumn<Stage>("stage");
+        QTest::newRow("signed in") << Refresh::good << Stage::Home;
+        QTest::newRow("not signed in") << Refresh::noToken << Stage::Auth;
+        QTest::newRow("refresh refused") << Refresh::status401 << Stage::Auth;
+    }
+
+    void pickerContinues() {
+        QFETCH(Refresh, refresh);
+        QFETCH(Stage, stage);
+        Fixture f(false, refresh);
+        QVERIFY(f.bootEnds());
+        QCOMPARE(f.flow->stage(), Stage::Picker);
+        f.theme->markChosen();
+        f.flow->pickerContinue();
+        QCOMPARE(f.flow->stage(), stage);
+    }
+
+    void signedInGoesHome() {
+        Fixture f(true, Refresh::noToken);
+        QVERIFY(f.bootEnds());
+        QCOMPARE(f.flow->stage(), Stage::Auth);
+        f.flow->signedIn();
+        QCOMPARE(f.flow->stage(), Stage::Home);
+    }
+
+    void signOutEndsTheSessionThenShowsSignIn() {
+        Fixture f(true, Refresh::good);
+        QVERIFY(f.bootEnds());
+        QCOMPARE(f.flow->stage(), Stage::Home);
+        f.flow->signOut();
+        QTRY_COMPARE(f.flow->stage(), Stage::Auth);
+        QVERIFY(!f.session->tokens());
+        QVERIFY(f.secrets.entries.isEmpty());
+        // Nothing is sent to the platform on sign-out.
+        QCOMPARE(f.server.requests().size(), 2);
+    }
+
+    // A refresh answered 401 from elsewhere (the library's retry) ends the session.
+    void sessionEndedElsewhereLeavesTheShell() {
+        Fixture f(true, Refresh::good);
+        QVERIFY(f.bootEnds());
+        QCOMPARE(f.flow->stage(), Stage::Home);
+        f.server.route("POST", "/auth/refresh", FakeReply::json(401, "{}"));
+        bool done = false;
+        auto elsewhere = [&]() -> QCoro::Task<> {
+            co_await f.session->tryRefresh();
+            done = true;
+        }();
+        QTRY_VERIFY(done);
+        QCOMPARE(f.flow->stage(), Stage::Auth);
+    }
+
+    void handlersOutsideTheirStageDoNothing() {
+        Fixture f(true, Refresh::noToken);
+        f.flow->pickerContinue();
+        f.flow->signedIn();
+        f.flow->signOut();
+        QCOMPARE(f.flow->stage(), Stage::Boot);
+        QVERIFY(f.bootEnds());
+        QCOMPARE(f.flow->stage(), Stage::Auth);
+        f.flow->pickerContinue();
+        QCOMPARE(f.flow->stage(), Stage::Auth);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAppFlow)
+#include "tst_app_flow.moc"

@@ -1,0 +1,73 @@
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include "app_flow_fixture.h"
+#include "core/theme/palette_scope.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+using Stage = AppFlowModel::Stage;
+
+namespace {
+
+// The stage views on screen: the slots of the cross-fade, outgoing ones first.
+QList<QQuickItem*> stageSlots(QQuickItem& flow) {
+    auto* stages = flow.findChild<QQuickItem*>(u"stages"_s);
+    return stages != nullptr ? stages->childItems() : QList<QQuickItem*>{};
+}
+
+}  // namespace
+
+class TstAppFlowView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Stages cross-fade, each showing is built afresh, and a theme change rebuilds nothing.
+    void stagesCrossFadeAndKeepTheirViews() {
+        Fixture f(true, Refresh::good);
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(&engine,
+                                QUrl(u"qrc:/qt/qml/Korvane/App/features/app_flow/AppFlow.qml"_s));
+        std::unique_ptr<QQuickItem> flow(
+            qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+                {{u"theme"_s, QVariant::fromValue(f.theme.get())},
+                 {u"session"_s, QVariant::fromValue(f.session.get())},
+                 {u"updater"_s, QVariant::fromValue<QObject*>(nullptr)}})));
+        QVERIFY2(flow, qPrintable(component.errorString()));
+        flow->setSize(QSizeF(1240, 750));
+        auto* scope =
+            engine.singletonInstance<PaletteScope*>(qmlTypeId("Korvane.App", 1, 0, "PaletteScope"));
+        scope->setController(f.theme.get());
+        auto* model = flow->property("flowModel").value<AppFlowModel*>();
+        QVERIFY(model);
+
+        QCOMPARE(stageSlots(*flow).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Home, 3000);
+        QList<QQuickItem*> fading = stageSlots(*flow);
+        QCOMPARE(fading.size(), 2);
+        QVERIFY(!fading.first()->isEnabled());
+        QVERIFY(fading.last()->isEnabled());
+        QTRY_COMPARE(stageSlots(*flow).size(), 1);
+        const QPointer<QQuickItem> home = stageSlots(*flow).first();
+        QCOMPARE(home->opacity(), 1.0);
+        QCOMPARE(home->scale(), 1.0);
+
+        f.theme->select(ThemeId::redWhite);
+        QTRY_VERIFY(!scope->blending());
+        QCOMPARE(stageSlots(*flow), QList<QQuickItem*>{home});
+
+        model->signOut();
+        QTRY_COMPARE(model->stage(), Stage::Auth);
+        QCOMPARE(stageSlots(*flow).size(), 2);
+        QTRY_VERIFY(home == nullptr);
+        QCOMPARE(stageSlots(*flow).size(), 1);
+    }
+};
+
+QTEST_MAIN(TstAppFlowView)
+#include "tst_app_flow_view.moc"

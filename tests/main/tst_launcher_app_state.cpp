@@ -1,7 +1,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/theme/palette_scope.h"
 #include "main/launcher_app_state.h"
+#include "manual_animation_driver.h"
 
 class LauncherAppStateTest : public QObject {
     Q_OBJECT
@@ -24,6 +26,27 @@ private Q_SLOTS:
         QCOMPARE(state.findChildren<korvane::ThemeController*>().size(), 1);
         QCOMPARE(state.findChildren<korvane::Session*>().size(), 1);
         QCOMPARE(state.findChildren<korvane::Updater*>().size(), 1);
+    }
+
+    // The palette changes on every frame of a hand-over; the root objects stay the same.
+    void paletteChangesKeepTheRootObjects() {
+        korvane::test::ManualAnimationDriver clock;
+        QTemporaryDir dir;
+        korvane::LauncherAppState state(
+            korvane::Prefs::openFile(dir.filePath(QStringLiteral("p.ini"))));
+        korvane::PaletteScope scope;
+        scope.setController(state.theme());
+        const QList<QObject*> before{state.theme(), state.session(), state.updater()};
+        for (const korvane::LauncherPalette& palette : korvane::palettes()) {
+            state.theme()->select(palette.id);
+            for (int frame = 0; frame < 45; ++frame) {
+                clock.advanceBy(16);
+                QCOMPARE((QList<QObject*>{state.theme(), state.session(), state.updater()}),
+                         before);
+            }
+            QVERIFY(!scope.blending());
+        }
+        QCOMPARE(state.children().size(), 3);
     }
 };
 

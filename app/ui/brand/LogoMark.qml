@@ -28,7 +28,8 @@ Item {
         property real t: 0
     }
 
-    // The tile moved down, in accent at alpha 0.45, blurred; drawn with room for the blur.
+    // The tile moved down, blurred once in white with room for the blur, then coloured in
+    // accent at alpha 0.45: a theme change recolours it without blurring again.
     Item {
         id: shadowShape
 
@@ -44,16 +45,25 @@ Item {
             width: mark.tileEdge
             height: mark.tileEdge
             radius: mark.radius
-            color: PaletteScope.palette.accent
+            color: "white"
         }
     }
     GE.GaussianBlur {
+        id: shadowBlur
+
         anchors.fill: shadowShape
         source: shadowShape
-        opacity: 0.45
         deviation: mark.sigma
         radius: Math.min(64, Math.ceil(2.5 * mark.sigma))
         samples: 2 * radius + 1
+        cached: true
+        visible: false
+    }
+    GE.ColorOverlay {
+        anchors.fill: shadowShape
+        source: shadowBlur
+        color: PaletteScope.palette.accent
+        opacity: 0.45
     }
 
     Rectangle {

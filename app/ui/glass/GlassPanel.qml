@@ -16,9 +16,9 @@ T.Pane {
     // A colour adds a glow around the panel; its own alpha does not matter.
     property var glowColor: undefined
     property bool solid: false
-    // What lies behind the panel, shown blurred through it. Never the panel or one of its
-    // ancestors: a source cannot contain its own copy.
-    property Item backdrop: null
+    // What lies behind the panel, shown blurred through it: the launcher's backdrop unless told.
+    // Never the panel or one of its ancestors: a source cannot contain its own copy.
+    property Item backdrop: GlassBackdrop.item
 
     readonly property color fill: strong ? PaletteScope.palette.glassStrong : PaletteScope.palette.glass
 

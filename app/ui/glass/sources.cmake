@@ -1,7 +1,9 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS ShaderTools)
 
+set_source_files_properties(ui/glass/GlassBackdrop.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(korvane_app QML_FILES
     ui/glass/BoxShadow.qml
+    ui/glass/GlassBackdrop.qml
     ui/glass/GlassPanel.qml
     ui/glass/OuterShadow.qml
     ui/glass/RoundedBox.qml)

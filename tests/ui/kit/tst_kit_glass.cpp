@@ -54,6 +54,7 @@ private Q_SLOTS:
                 QColor(shot.pixel(fixture.at(box, {2, 2}))).green());
     }
 
+    // The frosted panel blurs the launcher's backdrop without being told.
     void onlyAPanelThatIsNotSolidBlursWhatLiesBehind() {
         QmlFixture fixture(
             "Item { anchors.fill: parent\n"
@@ -61,8 +62,9 @@ private Q_SLOTS:
             "    Rectangle { anchors.fill: parent; color: \"white\" }\n"
             "    Repeater { model: 28; Rectangle { required property int index; x: index * 20; "
             "width: 10; height: parent.height; color: \"black\" } } }\n"
+            "  Component.onCompleted: GlassBackdrop.item = stripes\n"
             "  GlassPanel { objectName: \"frosted\"; x: 20; y: 40; width: 240; height: 160; "
-            "radius: 24; backdrop: stripes }\n"
+            "radius: 24 }\n"
             "  GlassPanel { objectName: \"solid\"; x: 300; y: 40; width: 240; height: 160; "
             "radius: 24; solid: true; backdrop: stripes } }");
         QVERIFY(fixture.ready());

@@ -5,7 +5,8 @@ import Korvane.App
 
 // The frosted panel: a rounded box with a diagonal glass gradient, a one-pixel border, a drop
 // shadow and an optional glow outside it, and unless `solid`, a blur of `backdrop` behind it.
-// Sized by its one content child plus the padding.
+// Sized by its one content child plus the padding; a child with `anchors.fill: parent` fills a
+// larger panel.
 T.Pane {
     id: root
 

@@ -66,7 +66,12 @@ private Q_SLOTS:
         QTRY_COMPARE(button->scale(), hoverScale);
         QTRY_COMPARE(button->opacity(), opacity);
 
-        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(button));
+        QTest::mousePress(&fixture.window(), Qt::LeftButton, {}, fixture.at(button));
+        if (button->property("pressed").isValid()) {
+            // Only a button that takes taps shows the press.
+            QCOMPARE(button->property("pressed").toBool(), tapTaken);
+        }
+        QTest::mouseRelease(&fixture.window(), Qt::LeftButton, {}, fixture.at(button));
         QCOMPARE(taps(button), tapTaken ? 1 : 0);
 
         QTest::mouseMove(&fixture.window(), QPoint(5, 5));
@@ -104,6 +109,16 @@ private Q_SLOTS:
         QTRY_VERIFY(!label->isVisible());
         QVERIFY(dots->isVisible());
         QCOMPARE(dots->opacity(), 1.0);
+    }
+
+    void busySteamButtonShowsOnlyTheSpinner() {
+        QmlFixture fixture("SteamButton { objectName: \"button\"; width: 240; label: \"x\" }");
+        QVERIFY(fixture.ready());
+        QQuickItem* content = fixture.item("content");
+        QQuickItem* spinner = fixture.item("spinner");
+        QVERIFY(content->isVisible() && !spinner->isVisible());
+        fixture.item("button")->setProperty("busy", true);
+        QVERIFY(!content->isVisible() && spinner->isVisible());
     }
 
     // Each dot lags 0.16 of a cycle behind the one before: at the cycle's start the first is at

@@ -40,6 +40,10 @@ private Q_SLOTS:
         QCOMPARE(text(field), u"+989۱123456789"_s);
         fixture.type(u"5"_s);
         QCOMPARE(text(field), u"+989۱123456789"_s);
+        // Typed at the start of a full field, a digit is refused rather than pushing one out.
+        QTest::keyClick(&fixture.window(), Qt::Key_Home);
+        fixture.type(u"7"_s);
+        QCOMPARE(text(field), u"+989۱123456789"_s);
     }
 
     void fieldWithoutFilterStopsAtItsLimit() {

@@ -7,6 +7,27 @@
 #include "core/games/steam_path.h"
 
 namespace korvane {
+namespace {
+
+// The same order as compareGamesByName, each name lower-cased once rather than per comparison.
+void sortByName(QList<LocalGame>& games) {
+    QList<std::pair<QString, qsizetype>> keys;
+    keys.reserve(games.size());
+    for (qsizetype i = 0; i < games.size(); ++i) {
+        keys.append({games[i].name.toLower(), i});
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<LocalGame> sorted;
+    sorted.reserve(games.size());
+    for (const auto& key : keys) {
+        sorted.append(std::move(games[key.second]));
+    }
+    games = std::move(sorted);
+}
+
+}  // namespace
+
 bool compareGamesByName(const LocalGame& a, const LocalGame& b) {
     return a.name.toLower() < b.name.toLower();
 }
@@ -31,7 +52,7 @@ QCoro::Task<QList<LocalGame>> scanInstalledGames(platform::ProcessRunner& runner
     if (epicManifests) {
         games.append(scanEpic(*epicManifests));
     }
-    std::stable_sort(games.begin(), games.end(), compareGamesByName);
+    sortByName(games);
     co_return games;
 }
 

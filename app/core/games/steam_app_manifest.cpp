@@ -1,8 +1,8 @@
 #include "steam_app_manifest.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 #include "core/games/text_file.h"
@@ -18,17 +18,20 @@ constexpr std::array<QStringView, 10> kExcludedAppIds{u"7",       u"480",    u"2
                                                       u"365670",  u"431960", u"1070560", u"1391110",
                                                       u"1493710", u"1628350"};
 
-const QRegularExpression& steamNonGameName() {
-    static const QRegularExpression pattern(
-        u"^(proton|steam linux runtime|steamworks common|steam controller)"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
+// Names of Steam's tools, matched at the start of a name in any letter case. A prefix test
+// rather than a pattern: it runs for every manifest of every scan.
+bool isSteamToolName(QStringView name) {
+    static constexpr std::array<QStringView, 4> kToolNames{
+        u"proton", u"steam linux runtime", u"steamworks common", u"steam controller"};
+    return std::any_of(kToolNames.cbegin(), kToolNames.cend(), [name](QStringView tool) {
+        return name.startsWith(tool, Qt::CaseInsensitive);
+    });
 }
 
 // An entry expected to hold a text: absent, a text, or a block (the manifest is then unusable).
 struct TextEntry {
     bool wrongType = false;
-    std::optional<QString> text;
+    std::optional<QStringView> text;
 };
 
 TextEntry textEntry(const VdfBlock& block, QStringView key) {
@@ -42,7 +45,7 @@ TextEntry textEntry(const VdfBlock& block, QStringView key) {
     return {false, block.textAt(at)};
 }
 
-bool isAllDigits(const QString& text) {
+bool isAllDigits(QStringView text) {
     if (text.isEmpty()) {
         return false;
     }
@@ -55,14 +58,15 @@ bool isAllDigits(const QString& text) {
 }
 
 // A single folder name: anything else could point the game's folder outside `common`.
-bool isSingleFolderName(const QString& name) {
-    return !name.isEmpty() && name != u"."_s && name != u".."_s && !name.contains(u'/') &&
-           !name.contains(u'\\') && !QDir::isAbsolutePath(name);
+bool isSingleFolderName(QStringView name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(u'\\') && !QDir::isAbsolutePath(name.toString());
 }
 
 }  // namespace
 
-std::optional<LocalGame> steamGameFromManifest(QStringView text, const QString& steamappsFolder) {
+std::optional<LocalGame> steamGameFromManifest(const QString& text,
+                                               const QString& steamappsFolder) {
     const VdfBlock root = parseVdf(text);
     const qsizetype stateAt = root.indexOf(u"AppState");
     if (stateAt < 0 || !root.isBlockAt(stateAt)) {
@@ -78,7 +82,7 @@ std::optional<LocalGame> steamGameFromManifest(QStringView text, const QString& 
         sizeOnDisk.wrongType || !appId.text || !rawName.text) {
         return std::nullopt;
     }
-    const QString name = rawName.text->trimmed();
+    const QString name = rawName.text->trimmed().toString();
     // The id goes into a URI handed to the system: only a plain number is an app id.
     if (name.isEmpty() || !isAllDigits(*appId.text)) {
         return std::nullopt;
@@ -88,7 +92,7 @@ std::optional<LocalGame> steamGameFromManifest(QStringView text, const QString& 
             return std::nullopt;
         }
     }
-    if (steamNonGameName().match(name).hasMatch()) {
+    if (isSteamToolName(name)) {
         return std::nullopt;
     }
     // Bit 4: fully installed.
@@ -97,10 +101,12 @@ std::optional<LocalGame> steamGameFromManifest(QStringView text, const QString& 
         return std::nullopt;
     }
 
-    LocalGame game{u"steam"_s, *appId.text, name, u"steam://rungameid/"_s + *appId.text, {}, {}};
+    const QString id = appId.text->toString();
+    LocalGame game{u"steam"_s, id, name, u"steam://rungameid/"_s + id, {}, {}};
     if (installDir.text && isSingleFolderName(*installDir.text)) {
         const QChar separator = QDir::separator();
-        game.installDir = steamappsFolder + separator + u"common"_s + separator + *installDir.text;
+        game.installDir =
+            steamappsFolder + separator + u"common"_s + separator + installDir.text->toString();
     }
     if (sizeOnDisk.text) {
         bool ok = false;

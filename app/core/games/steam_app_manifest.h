@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
 #include <optional>
 
@@ -13,6 +12,6 @@ namespace korvane {
 std::optional<LocalGame> parseSteamAppManifest(const QString& file, const QString& steamappsFolder);
 
 // The same for the manifest's text.
-std::optional<LocalGame> steamGameFromManifest(QStringView text, const QString& steamappsFolder);
+std::optional<LocalGame> steamGameFromManifest(const QString& text, const QString& steamappsFolder);
 
 }  // namespace korvane

@@ -18,7 +18,7 @@ QString steamappsOf(const QString& folder) {
     return folder + QDir::separator() + u"steamapps"_s;
 }
 
-bool isAllDigits(const QString& text) {
+bool isAllDigits(QStringView text) {
     return !text.isEmpty() &&
            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -28,10 +28,11 @@ QString libraryPath(const VdfBlock& folders, qsizetype at) {
     if (folders.isBlockAt(at)) {
         const VdfBlock library = folders.blockAt(at);
         const qsizetype pathAt = library.indexOf(u"path");
-        return pathAt >= 0 && !library.isBlockAt(pathAt) ? library.textAt(pathAt) : QString();
+        return pathAt >= 0 && !library.isBlockAt(pathAt) ? library.textAt(pathAt).toString()
+                                                         : QString();
     }
     // The old shape lists paths under numbers beside values such as contentstatsid.
-    return isAllDigits(folders.keyAt(at)) ? folders.textAt(at) : QString();
+    return isAllDigits(folders.keyAt(at)) ? folders.textAt(at).toString() : QString();
 }
 
 bool containsIgnoringCase(const QStringList& folders, const QString& folder) {

@@ -12,20 +12,22 @@ struct VdfTree;
 }
 
 // One block of a key-value text: entries in the order their keys were first set, each a text
-// or a nested block. Keys compare exactly. A cheap handle that keeps the whole text's tree alive.
+// or a nested block. Keys compare exactly. A cheap handle that keeps the whole text's tree (and
+// the text its keys and texts point into) alive.
 class VdfBlock {
 public:
     qsizetype size() const;
-    const QString& keyAt(qsizetype index) const;
+    QStringView keyAt(qsizetype index) const;
     bool isBlockAt(qsizetype index) const;
     // The text of an entry; empty for a block.
-    const QString& textAt(qsizetype index) const;
+    QStringView textAt(qsizetype index) const;
+    // Only for an entry that is a block.
     VdfBlock blockAt(qsizetype index) const;
     // The position of `key`, or -1.
     qsizetype indexOf(QStringView key) const;
 
 private:
-    friend VdfBlock parseVdf(QStringView text);
+    friend VdfBlock parseVdf(const QString& text);
     VdfBlock(std::shared_ptr<const detail::VdfTree> tree, qsizetype block)
         : tree_(std::move(tree)), block_(block) {}
 
@@ -35,6 +37,6 @@ private:
 
 // Reads Valve's key-value text forgivingly: quoted tokens, braces and // comments; everything
 // else is passed over. Never fails; any text gives a (possibly empty) root block.
-VdfBlock parseVdf(QStringView text);
+VdfBlock parseVdf(const QString& text);
 
 }  // namespace korvane

@@ -13,8 +13,10 @@ QString dump(const korvane::VdfBlock& block) {
         if (i > 0) {
             out += u',';
         }
-        out += block.keyAt(i) + u'=';
-        out += block.isBlockAt(i) ? dump(block.blockAt(i)) : u'[' + block.textAt(i) + u']';
+        out += block.keyAt(i);
+        out += u'=';
+        out +=
+            block.isBlockAt(i) ? dump(block.blockAt(i)) : u'[' + block.textAt(i).toString() + u']';
     }
     return out + u'}';
 }
@@ -72,16 +74,16 @@ private Q_SLOTS:
     // Past the size at which a block looks keys up by hash.
     void largeBlockKeepsFirstPlaces() {
         QString text;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 100; ++i) {
             text += u"\"k%1\" \"%1\"\n"_s.arg(i);
         }
-        text += u"\"k3\" \"again\" \"k39\" \"last\""_s;
+        text += u"\"k3\" \"again\" \"k99\" \"last\""_s;
         const korvane::VdfBlock root = korvane::parseVdf(text);
-        QCOMPARE(root.size(), 40);
+        QCOMPARE(root.size(), 100);
         QCOMPARE(root.indexOf(u"k3"), 3);
-        QCOMPARE(root.textAt(3), u"again"_s);
-        QCOMPARE(root.textAt(root.indexOf(u"k39")), u"last"_s);
-        QCOMPARE(root.indexOf(u"k40"), -1);
+        QCOMPARE(root.textAt(3).toString(), u"again"_s);
+        QCOMPARE(root.textAt(root.indexOf(u"k99")).toString(), u"last"_s);
+        QCOMPARE(root.indexOf(u"k100"), -1);
     }
 
     // Neither reading nor freeing may recurse per level.
@@ -101,7 +103,7 @@ private Q_SLOTS:
                 for (int i = 0; i < 1'000'000; ++i) {
                     block = block.blockAt(0);
                 }
-                QCOMPARE(block.textAt(block.indexOf(u"x")), u"y"_s);
+                QCOMPARE(block.textAt(block.indexOf(u"x")).toString(), u"y"_s);
             } else {
                 QCOMPARE(root.size(), 0);
             }

@@ -1,0 +1,196 @@
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/games/game_scanner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kLibraries = 4;
+constexpr int kAppManifests = 5000;
+constexpr int kEpicManifests = 500;
+constexpr int kRounds = 7;
+
+void write(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    file.write(text.toUtf8());
+}
+
+QString appManifest(int appId) {
+    return uR"("AppState"
+{
+	"appid"		"%1"
+	"universe"		"1"
+	"LauncherPath"		"C:\\Program Files (x86)\\Steam\\steam.exe"
+	"name"		"Generated Game %1"
+	"StateFlags"		"%2"
+	"installdir"		"Generated Game %1"
+	"LastUpdated"		"1712345678"
+	"LastPlayed"		"1712345999"
+	"SizeOnDisk"		"%3"
+	"StagingSize"		"0"
+	"buildid"		"13491513"
+	"LastOwner"		"76561198000000000"
+	"UpdateResult"		"0"
+	"BytesToDownload"		"0"
+	"BytesDownloaded"		"0"
+	"BytesToStage"		"0"
+	"BytesStaged"		"0"
+	"TargetBuildID"		"0"
+	"AutoUpdateBehavior"		"0"
+	"AllowOtherDownloadsWhileRunning"		"0"
+	"ScheduledAutoUpdate"		"0"
+	"InstalledDepots"
+	{
+		"%4"
+		{
+			"manifest"		"7204532112361284817"
+			"size"		"%3"
+		}
+		"%5"
+		{
+			"manifest"		"1934857203948572039"
+			"size"		"1048576"
+			"dlcappid"		"%5"
+		}
+	}
+	"SharedDepots"
+	{
+		"228983"		"228980"
+	}
+	"UserConfig"
+	{
+		"language"		"english"
+	}
+	"MountedConfig"
+	{
+		"language"		"english"
+	}
+}
+)"_s.arg(appId)
+        .arg(appId % 100 == 90 ? 1026 : 4)
+        .arg(qint64(appId) * 1000)
+        .arg(appId + 1)
+        .arg(appId + 2);
+}
+
+QString epicManifest(int index) {
+    return uR"({
+	"FormatVersion": 0,
+	"bIsIncompleteInstall": false,
+	"LaunchCommand": "",
+	"LaunchExecutable": "Game/Binaries/Win64/Game.exe",
+	"ManifestLocation": "C:\\ProgramData/Epic/EpicGamesLauncher/Data/Manifests",
+	"bIsApplication": true,
+	"bIsExecutable": true,
+	"bIsManaged": false,
+	"bNeedsValidation": false,
+	"bRequiresAuth": true,
+	"AppName": "GeneratedApp%1",
+	"BaseURLs": [],
+	"BuildLabel": "Live",
+	"CatalogItemId": "4fe75bbc5a674f4f9b356b5c90567da5",
+	"CatalogNamespace": "generated",
+	"AppCategories": ["public", "games", "applications"],
+	"ChunkDbs": [],
+	"CompatibleApps": [],
+	"DisplayName": "Generated Epic Game %1",
+	"InstallationGuid": "D6A5C6B24E0C8F2E5C3E2F9B8A0D1E7F",
+	"InstallLocation": "C:/Program Files/Epic Games/Generated%1",
+	"InstallSessionId": "0F5E3B8F4B0E9B6A1C2D3E4F5A6B7C8D",
+	"InstallTags": [],
+	"InstallComponents": [],
+	"PrereqIds": [],
+	"StagingLocation": "C:/Program Files/Epic Games/Generated%1/.egstore/bps",
+	"TechnicalType": "games,applications",
+	"InstallSize": %2,
+	"ProcessNames": [],
+	"BackgroundProcessNames": [],
+	"OwnershipToken": "false"
+}
+)"_s.arg(index)
+        .arg(qint64(index) * 1000000);
+}
+
+void generate(const QString& root) {
+    QString folders = u"\"libraryfolders\"\n{\n"_s;
+    for (int library = 0; library < kLibraries; ++library) {
+        const QString folder = root + (library == 0 ? u"/Steam"_s : u"/Library%1"_s.arg(library));
+        folders += u"\t\"%1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t\t\"label\"\t\t\"\"\n\t}\n"_s.arg(library).arg(
+            folder);
+        for (int i = library; i < kAppManifests; i += kLibraries) {
+            const int appId = 100000 + i * 10;
+            write(folder + u"/steamapps/appmanifest_%1.acf"_s.arg(appId), appManifest(appId));
+        }
+    }
+    write(root + u"/Steam/steamapps/libraryfolders.vdf"_s, folders + u"}\n"_s);
+    for (int i = 0; i < kEpicManifests; ++i) {
+        write(root + u"/Epic/%1.item"_s.arg(i, 32, 16, QChar(u'0')), epicManifest(i));
+    }
+}
+
+// Lists and reads every file the scan reads, and nothing else.
+qint64 readAll(const QString& root) {
+    qint64 bytes = 0;
+    QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes += file.readAll().size();
+        }
+    }
+    return bytes;
+}
+
+double median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    generate(root.path());
+    korvane::platform::SystemProcessRunner runner;
+    const korvane::platform::SteamSearch steam{std::nullopt, {root.path() + u"/Steam"_s}};
+
+    QList<double> readTimes;
+    QList<double> scanTimes;
+    qsizetype games = 0;
+    qint64 bytes = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        bytes = readAll(root.path());
+        readTimes.append(double(clock.nsecsElapsed()) / 1e6);
+
+        clock.restart();
+        games = QCoro::waitFor(
+                    korvane::scanInstalledGames(runner, steam, root.path() + u"/Epic"_s))
+                    .size();
+        scanTimes.append(double(clock.nsecsElapsed()) / 1e6);
+    }
+    const double read = median(readTimes);
+    const double scan = median(scanTimes);
+    std::printf("files: %d app manifests in %d libraries, %d Epic manifests, %lld bytes\n",
+                kAppManifests, kLibraries, kEpicManifests, static_cast<long long>(bytes));
+    std::printf("games found: %lld\n", static_cast<long long>(games));
+    std::printf("median of %d rounds: read %.1f ms, scan %.1f ms, ratio %.2f\n", kRounds, read, scan,
+                scan / read);
+    return 0;
+}

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "core/games/game_scanner.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int kLibraries = 4;
 constexpr int kAppManifests = 5000;
 constexpr int kEpicManifests = 500;
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 
 void write(const QString& path, const QString& text) {
     QDir().mkpath(QFileInfo(path).path());
@@ -129,8 +130,9 @@ void generate(const QString& root) {
     QString folders = u"\"libraryfolders\"\n{\n"_s;
     for (int library = 0; library < kLibraries; ++library) {
         const QString folder = root + (library == 0 ? u"/Steam"_s : u"/Library%1"_s.arg(library));
-        folders += u"\t\"%1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t\t\"label\"\t\t\"\"\n\t}\n"_s.arg(library).arg(
-            folder);
+        folders +=
+            u"\t\"%1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t\t\"label\"\t\t\"\"\n\t}\n"_s.arg(library)
+                .arg(folder);
         for (int i = library; i < kAppManifests; i += kLibraries) {
             const int appId = 100000 + i * 10;
             write(folder + u"/steamapps/appmanifest_%1.acf"_s.arg(appId), appManifest(appId));
@@ -169,28 +171,31 @@ int main(int argc, char** argv) {
     korvane::platform::SystemProcessRunner runner;
     const korvane::platform::SteamSearch steam{std::nullopt, {root.path() + u"/Steam"_s}};
 
-    QList<double> readTimes;
-    QList<double> scanTimes;
+    // Wall-clock time, and processor time, which other work on a busy machine disturbs less.
+    QList<double> readWall, scanWall, readCpu, scanCpu;
     qsizetype games = 0;
     qint64 bytes = 0;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer clock;
         clock.start();
+        std::clock_t cpu = std::clock();
         bytes = readAll(root.path());
-        readTimes.append(double(clock.nsecsElapsed()) / 1e6);
+        readWall.append(double(clock.nsecsElapsed()) / 1e6);
+        readCpu.append(double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC);
 
         clock.restart();
-        games = QCoro::waitFor(
-                    korvane::scanInstalledGames(runner, steam, root.path() + u"/Epic"_s))
+        cpu = std::clock();
+        games = QCoro::waitFor(korvane::scanInstalledGames(runner, steam, root.path() + u"/Epic"_s))
                     .size();
-        scanTimes.append(double(clock.nsecsElapsed()) / 1e6);
+        scanWall.append(double(clock.nsecsElapsed()) / 1e6);
+        scanCpu.append(double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC);
     }
-    const double read = median(readTimes);
-    const double scan = median(scanTimes);
     std::printf("files: %d app manifests in %d libraries, %d Epic manifests, %lld bytes\n",
                 kAppManifests, kLibraries, kEpicManifests, static_cast<long long>(bytes));
     std::printf("games found: %lld\n", static_cast<long long>(games));
-    std::printf("median of %d rounds: read %.1f ms, scan %.1f ms, ratio %.2f\n", kRounds, read, scan,
-                scan / read);
+    std::printf("median of %d rounds, wall: read %.1f ms, scan %.1f ms, ratio %.2f\n", kRounds,
+                median(readWall), median(scanWall), median(scanWall) / median(readWall));
+    std::printf("median of %d rounds, processor: read %.1f ms, scan %.1f ms, ratio %.2f\n", kRounds,
+                median(readCpu), median(scanCpu), median(scanCpu) / median(readCpu));
     return 0;
 }

@@ -51,16 +51,7 @@ bool isGameCategory(const json& category) {
 }  // namespace
 
 std::optional<LocalGame> epicGameFromManifest(const QByteArray& bytes) {
-    // Only the top-level keys read below are kept; a manifest holds many more.
-    const auto keepReadKeys = [](int depth, json::parse_event_t event, json& parsed) {
-        if (depth != 1 || event != json::parse_event_t::key) {
-            return true;
-        }
-        const auto& key = parsed.get_ref<const std::string&>();
-        return key == "DisplayName" || key == "AppName" || key == "bIsIncompleteInstall" ||
-               key == "AppCategories" || key == "InstallLocation" || key == "InstallSize";
-    };
-    const json manifest = json::parse(bytes.cbegin(), bytes.cend(), keepReadKeys, false);
+    const json manifest = json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
     if (manifest.is_discarded() || !manifest.is_object()) {
         return std::nullopt;
     }

@@ -57,10 +57,11 @@ bool isAllDigits(QStringView text) {
     return true;
 }
 
-// A single folder name: anything else could point the game's folder outside `common`.
+// A single folder name: anything else could point the game's folder outside `common`. Without
+// a separator a name cannot be absolute either.
 bool isSingleFolderName(QStringView name) {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
-           !name.contains(u'\\') && !QDir::isAbsolutePath(name.toString());
+           !name.contains(u'\\');
 }
 
 }  // namespace

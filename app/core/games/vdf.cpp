@@ -86,8 +86,11 @@ public:
     explicit Reader(VdfTree& tree) : tree_(tree), text_(tree.text) {}
 
     void read() {
-        // About one entry for every 24 characters of a manifest; spares most regrowth.
+        // About one entry for every 24 characters and a handful of blocks in a manifest: spares
+        // most regrowth.
         tree_.entries.reserve(size_t(text_.size() / 24));
+        tree_.blocks.reserve(8);
+        open_.reserve(8);
         tree_.blocks.emplace_back();
         open_.push_back(0);
         const qsizetype length = text_.size();

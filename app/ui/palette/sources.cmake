@@ -1,3 +1,4 @@
 qt_target_qml_sources(korvane_app QML_FILES
     ui/palette/AccentGradient.qml
+    ui/palette/AppToolTip.qml
     ui/palette/ThemedRoot.qml)

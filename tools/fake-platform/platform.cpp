@@ -6,19 +6,28 @@ using namespace Qt::StringLiterals;
 
 namespace korvane::fake {
 
-QString Call::text(const char* key) const {
+const nlohmann::json& Call::value(const char* key) const {
+    static const nlohmann::json none;
     if (!body.is_object()) {
-        return {};
+        return none;
     }
     const auto found = body.find(key);
-    if (found == body.end() || !found->is_string()) {
-        return {};
-    }
-    return QString::fromStdString(found->get<std::string>());
+    return found == body.end() ? none : *found;
+}
+
+QString Call::text(const char* key) const {
+    const auto& found = value(key);
+    return found.is_string() ? QString::fromStdString(found.get<std::string>()) : QString();
 }
 
 FakeReply answer(int status, const Json& body) {
     return FakeReply::json(status, QByteArray::fromStdString(body.dump()));
+}
+
+FakeReply ok() {
+    Json body = Json::object();
+    body["ok"] = true;
+    return answer(200, body);
 }
 
 FakeReply failure(int status, const QString& message) {

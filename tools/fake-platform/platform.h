@@ -23,10 +23,15 @@ struct Call {
     nlohmann::json body;         // the JSON body, or null
     Account* account = nullptr;  // the bearer token's account on authorised routes
 
+    // The body's value under key, or null.
+    const nlohmann::json& value(const char* key) const;
+    // The body's text under key, or an empty text.
     QString text(const char* key) const;
 };
 
 FakeReply answer(int status, const Json& body);
+// 200 with {"ok": true}.
+FakeReply ok();
 FakeReply failure(int status, const QString& message);
 FakeReply html(const QString& page);
 

@@ -10,12 +10,6 @@ namespace {
 
 const QStringList kVisibilities = {u"EVERYONE"_s, u"FRIENDS"_s, u"NOBODY"_s};
 
-FakeReply ok() {
-    Json body = Json::object();
-    body["ok"] = true;
-    return answer(200, body);
-}
-
 // Applies the keys a profile change gives; the first invalid value refuses the whole change.
 std::optional<FakeReply> applyProfileChanges(Account& account, const Call& call) {
     if (!call.body.is_object()) {

@@ -1,4 +1,5 @@
 #include <QCryptographicHash>
+#include <QUrl>
 
 #include "platform.h"
 
@@ -14,12 +15,6 @@ const QString kOneTimeCode = QString::fromLatin1(PlatformState::kOneTimeCode);
 
 FakeReply tokensFor(Platform& platform, const Account& account) {
     return answer(200, platform.state().issueTokens(account));
-}
-
-FakeReply ok() {
-    Json body = Json::object();
-    body["ok"] = true;
-    return answer(200, body);
 }
 
 // Why a new account cannot be made with these values, if it cannot.
@@ -60,10 +55,12 @@ QString stepPage(const QString& title, const QString& links) {
 
 // The platform's side of a Steam sign-in: the user picks who they are on Steam.
 FakeReply steamLoginPage(Platform&, Call& call) {
-    const QString port = call.query.queryItemValue(u"desktopPort"_s);
-    const QString challenge = call.query.queryItemValue(u"challenge"_s);
-    const QString common =
-        u"/auth/steam/choose?desktopPort="_s + port + u"&challenge="_s + challenge + u"&who="_s;
+    // Both values go back into the page's links, so they are escaped there.
+    const auto escaped = [&call](const QString& key) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(call.query.queryItemValue(key)));
+    };
+    const QString common = u"/auth/steam/choose?desktopPort="_s + escaped(u"desktopPort"_s) +
+                           u"&challenge="_s + escaped(u"challenge"_s) + u"&who="_s;
     return html(stepPage(u"ورود با استیم (نمونه ی آزمایشی)"_s,
                          u"<p><a href=\""_s + common +
                              u"demo\">ادامه با حساب استیم نمونه</a></p>"

@@ -110,12 +110,9 @@ void Platform::addLibraryRoutes() {
         if (call.text("deviceId").isEmpty()) {
             return failure(400, u"شناسه ی دستگاه لازم است"_s);
         }
-        call.account->steamAppIds = texts(call.body.value("steamAppIds", nlohmann::json()));
-        call.account->epicTitles = texts(call.body.value("epicTitles", nlohmann::json()));
-        Json body = Json::object();
-        body["ok"] = true;
-        body["games"] = call.account->steamAppIds.size() + call.account->epicTitles.size();
-        return answer(200, body);
+        call.account->steamAppIds = texts(call.value("steamAppIds"));
+        call.account->epicTitles = texts(call.value("epicTitles"));
+        return ok();
     });
     add("GET", "/user-devices/my-games", true, [](Platform&, Call& call) {
         Json games = Json::array();
@@ -128,17 +125,14 @@ void Platform::addLibraryRoutes() {
         return answer(200, games);
     });
     add("PATCH", "/user-devices/playing", true, [](Platform&, Call& call) {
-        const auto& gameId =
-            call.body.is_object() ? call.body.value("gameId", nlohmann::json()) : nlohmann::json();
+        const nlohmann::json& gameId = call.value("gameId");
         if (!gameId.is_null() && !gameId.is_string()) {
             return failure(400, u"شناسه ی بازی نامعتبر است"_s);
         }
         call.account->playingGameId =
             gameId.is_string() ? std::optional(QString::fromStdString(gameId.get<std::string>()))
                                : std::nullopt;
-        Json body = Json::object();
-        body["ok"] = true;
-        return answer(200, body);
+        return ok();
     });
 
     add("POST", "/uploads/:kind", true, upload);

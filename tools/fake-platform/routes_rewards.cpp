@@ -286,9 +286,7 @@ void Platform::addRewardRoutes() {
                 notice.seenAt = QDateTime::currentDateTimeUtc();
             }
         }
-        Json body = Json::object();
-        body["ok"] = true;
-        return answer(200, body);
+        return ok();
     });
 }
 

@@ -33,10 +33,6 @@ InstallerDownload::~InstallerDownload() {
     reply_->abort();
 }
 
-QString InstallerDownload::digest() const {
-    return QString::fromLatin1(hash_.result().toHex());
-}
-
 void InstallerDownload::onHead() {
     if (headSeen_ || done_) {
         return;
@@ -71,7 +67,7 @@ void InstallerDownload::onData() {
         fail(kDownloadFailed);
         return;
     }
-    hash_.addData(chunk);
+    hash_.add(chunk);
     received_ += chunk.size();
     if (total_ >= 1 && onProgress_) {
         onProgress_(
@@ -89,6 +85,7 @@ void InstallerDownload::onReplyFinished() {
         return;
     }
     file_.close();
+    digest_ = hash_.finishHex();
     done_ = true;
     headTimer_.stop();
     QMetaObject::invokeMethod(this, &InstallerDownload::finished, Qt::QueuedConnection);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QObject>
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
+
+#include "sha256_stream.h"
 
 class QNetworkReply;
 
@@ -27,7 +28,7 @@ public:
 
     // After finished(): the failure code (empty on success) and the lower-case hex digest.
     const QString& failure() const { return failure_; }
-    QString digest() const;
+    const QString& digest() const { return digest_; }
 
 Q_SIGNALS:
     void finished();
@@ -40,7 +41,8 @@ private:
 
     QNetworkReply* reply_;
     QFile file_;
-    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    Sha256Stream hash_;
+    QString digest_;
     QTimer headTimer_;
     qint64 fallbackSize_;
     qint64 total_ = 0;

@@ -68,12 +68,13 @@ Item {
         }
     }
 
-    // Placeholder of the update banner (built by the banner's issue); never during the boot.
+    // Never during the boot.
     Loader {
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
+        anchors.fill: parent
         active: flowModel.stage !== AppFlowModel.Boot
-        sourceComponent: Item {}
+        sourceComponent: UpdateBanner {
+            updater: flow.updater
+        }
     }
 
     Component {

@@ -191,6 +191,7 @@ private Q_SLOTS:
             " LayoutMirroring.childrenInherit: true\n"
             "    UpdateBanner { anchors.fill: parent; updater: parent.parent.updater } } }\n",
             QUrl(QStringLiteral("qrc:/banner_test.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> root(component.createWithInitialProperties(
             {{QStringLiteral("updater"), QVariant::fromValue(f.updater.get())}}));
         QVERIFY2(root, qPrintable(component.errorString()));

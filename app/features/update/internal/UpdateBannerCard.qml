@@ -161,14 +161,14 @@ GlassPanel {
                 width: parent.width - 10 - 92
                 label: card.model.actionLabel
                 icon: "download_rounded"
-                boxHeight: 42
+                height: 42
                 onTap: card.model.updateNow()
             }
             GhostButton {
                 objectName: "laterAction"
                 width: 92
                 label: card.model.laterLabel
-                boxHeight: 42
+                height: 42
                 onTap: card.model.dismiss()
             }
         }

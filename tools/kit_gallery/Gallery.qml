@@ -41,19 +41,19 @@ Window {
             Row {
                 spacing: 6
                 Repeater {
-                    model: [ThemeId.official, ThemeId.greenWhite, ThemeId.greenBlack, ThemeId.redWhite, ThemeId.purple]
+                    model: PaletteScope.palettes
                     delegate: Rectangle {
-                        required property int modelData
+                        required property var modelData
 
                         width: 34
                         height: 34
                         radius: 17
-                        color: PaletteScope.palette.surface
-                        border.width: PaletteScope.controller && PaletteScope.controller.id === modelData ? 3 : 1
-                        border.color: PaletteScope.palette.accent
+                        color: modelData.background
+                        border.width: PaletteScope.controller && PaletteScope.controller.id === modelData.id ? 4 : 2
+                        border.color: modelData.accent
 
                         TapHandler {
-                            onTapped: PaletteScope.controller.select(parent.modelData)
+                            onTapped: PaletteScope.controller.select(parent.modelData.id)
                         }
                     }
                 }

@@ -14,6 +14,18 @@ PaletteScope::PaletteScope(QObject* parent)
     connect(&anim_, &QAbstractAnimation::stateChanged, this, &PaletteScope::blendingChanged);
 }
 
+QVariantList PaletteScope::palettes() {
+    QVariantList all;
+    for (const LauncherPalette& palette : korvane::palettes()) {
+        all.append(QVariant::fromValue(palette));
+    }
+    return all;
+}
+
+LauncherPalette PaletteScope::paletteFor(ThemeId id) {
+    return korvane::paletteFor(id);
+}
+
 void PaletteScope::setController(ThemeController* controller) {
     if (controller == controller_) {
         return;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantAnimation>
+#include <QVariantList>
 
 #include "core/theme/launcher_palette.h"
 #include "core/theme/theme_controller.h"
@@ -23,6 +24,8 @@ class PaletteScope : public QObject {
     Q_PROPERTY(korvane::ThemeController* controller READ controller WRITE setController NOTIFY
                    controllerChanged)
     Q_PROPERTY(bool blending READ blending NOTIFY blendingChanged)
+    // The five palettes in theme order (theme menu, picker).
+    Q_PROPERTY(QVariantList palettes READ palettes CONSTANT)
 
 public:
     static constexpr int kHandOverMs = 650;
@@ -32,6 +35,8 @@ public:
     const LauncherPalette& palette() const { return current_; }
     ThemeController* controller() const { return controller_; }
     bool blending() const { return anim_.state() == QAbstractAnimation::Running; }
+    static QVariantList palettes();
+    Q_INVOKABLE static korvane::LauncherPalette paletteFor(korvane::ThemeId id);
 
     // Set once by the root; the palette takes the controller's at once, without a blend.
     void setController(ThemeController* controller);

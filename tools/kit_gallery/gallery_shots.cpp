@@ -32,6 +32,18 @@ void waitFrames(QQuickWindow& window, int frames) {
     QObject::disconnect(swapped);
 }
 
+// A page with animations to settle names the time they take in its `shotDelay`.
+void waitShotDelay(QQuickWindow& gallery) {
+    const auto* page = gallery.property("page").value<QObject*>();
+    const int delay = page ? page->property("shotDelay").toInt() : 0;
+    if (delay > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(delay, &loop, &QEventLoop::quit);
+        loop.exec();
+        waitFrames(gallery, 2);
+    }
+}
+
 void waitBlendEnd(PaletteScope& scope) {
     if (!scope.blending()) {
         return;
@@ -80,6 +92,7 @@ bool writeShots(QQuickWindow& gallery, PaletteScope& scope, const QStringList& p
         for (int index = 0; index < pages.size(); ++index) {
             gallery.setProperty("pageIndex", index);
             waitFrames(gallery, 3);
+            waitShotDelay(gallery);
             const QImage shot = gallery.grabWindow();
             const QString file =
                 folder.filePath(pages[index] + u"-"_s + themeIdName(palette.id) + u".png"_s);

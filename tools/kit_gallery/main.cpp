@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 #include "core/prefs/prefs.h"
 #include "core/theme/palette_scope.h"
 #include "core/theme/theme_controller.h"
+#include "gallery_loads.h"
 #include "gallery_shots.h"
 #include "main/fonts.h"
 
@@ -49,6 +51,8 @@ int main(int argc, char* argv[]) {
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
+    korvane::GalleryLoads loads;
+    engine.rootContext()->setContextProperty(u"galleryLoads"_s, &loads);
     const bool headless = parser.isSet(shots) || parser.isSet(handOver);
     engine.setInitialProperties(
         {{u"theme"_s, QVariant::fromValue(&theme)},

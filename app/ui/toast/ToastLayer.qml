@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Korvane.App
+
+// Where notices of `Toast.show` appear: above everything in the window, popups included, and
+// never in the way of the pointer. The root places one.
+Item {
+    id: layer
+
+    Item {
+        // The window's overlay is known only once the layer is in a window; until then the
+        // cards stay in the layer.
+        parent: Overlay.overlay ? Overlay.overlay : layer
+        z: 1000000
+        anchors.fill: parent
+
+        Repeater {
+            // A new notice is a new card: the one it replaces goes at once.
+            model: Toast.showing ? [Toast.generation] : []
+
+            ToastCard {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 28
+                message: Toast.message
+                kind: Toast.kindName
+                icon: Toast.icon
+                leaving: Toast.leaving
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "toast.h"
+
+#include <QMetaEnum>
+
+#include <algorithm>
+
+#include "ui/curves/easing_curves.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvane {
+
+namespace {
+
+ToastKind kindNamed(const QString& name) {
+    bool known = false;
+    const int value =
+        QMetaEnum::fromType<ToastKind>().keyToValue(name.toLatin1().constData(), &known);
+    return known ? ToastKind(value) : ToastKind::info;
+}
+
+}  // namespace
+
+QString toastKindText(ToastKind kind) {
+    return u"ToastKind."_s + QString::fromLatin1(QMetaEnum::fromType<ToastKind>().valueToKey(kind));
+}
+
+Toast::Toast(QObject* parent) : Toast(kHoldTime, kExitTime, parent) {}
+
+Toast::Toast(std::chrono::milliseconds holdTime, std::chrono::milliseconds exitTime,
+             QObject* parent)
+    : QObject(parent) {
+    hold_.setSingleShot(true);
+    hold_.setInterval(holdTime);
+    exit_.setSingleShot(true);
+    exit_.setInterval(exitTime);
+    connect(&hold_, &QTimer::timeout, this, &Toast::startLeaving);
+    connect(&exit_, &QTimer::timeout, this, &Toast::dismiss);
+}
+
+void Toast::show(const QString& message, ToastKind kind, const QString& icon) {
+    // The previous notice goes without its exit; its timers never fire.
+    hold_.stop();
+    exit_.stop();
+    ++generation_;
+    showing_ = true;
+    leaving_ = false;
+    message_ = message;
+    kind_ = kind;
+    icon_ = icon.isEmpty() ? defaultIcon(kind) : icon;
+    hold_.start();
+    Q_EMIT changed();
+}
+
+void Toast::show(const QString& message, const QString& kind, const QString& icon) {
+    show(message, kindNamed(kind), icon);
+}
+
+QString Toast::kindName() const {
+    return QString::fromLatin1(QMetaEnum::fromType<ToastKind>().valueToKey(kind_));
+}
+
+QString Toast::defaultIcon(const QString& kind) {
+    return defaultIcon(kindNamed(kind));
+}
+
+QString Toast::defaultIcon(ToastKind kind) {
+    switch (kind) {
+        case ToastKind::success:
+            return u"check_circle_rounded"_s;
+        case ToastKind::error:
+            return u"error_rounded"_s;
+        case ToastKind::info:
+            break;
+    }
+    return u"info_rounded"_s;
+}
+
+double Toast::rise(double v) {
+    static const QEasingCurve curve = easingCurve(Curve::easeOutBack);
+    return curve.valueForProgress(std::clamp(v, 0.0, 1.0));
+}
+
+void Toast::startLeaving() {
+    leaving_ = true;
+    exit_.start();
+    Q_EMIT changed();
+}
+
+void Toast::dismiss() {
+    showing_ = false;
+    leaving_ = false;
+    Q_EMIT changed();
+}
+
+}  // namespace korvane

@@ -1,0 +1,140 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include "manual_animation_driver.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "ui/display/display_helpers.h"
+
+using namespace Qt::StringLiterals;
+
+class TestDisplay : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QObject> create(QQmlEngine& engine, const QByteArray& qml) {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Korvane.App\n" + qml, QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        if (!object) {
+            qWarning("%s", qPrintable(component.errorString()));
+        }
+        return object;
+    }
+
+private Q_SLOTS:
+    void countText_data() {
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("grouped") << 1234567.0 << QString() << u"۱٬۲۳۴٬۵۶۷"_s;
+        QTest::newRow("zero") << 0.0 << QString() << u"۰"_s;
+        QTest::newRow("just under a half") << 2.49 << QString() << u"۲"_s;
+        QTest::newRow("half rounds up") << 2.5 << QString() << u"۳"_s;
+        QTest::newRow("negative half rounds away") << -2.5 << QString() << u"-۳"_s;
+        QTest::newRow("suffix") << 1200.0 << u" توکن"_s << u"۱٬۲۰۰ توکن"_s;
+    }
+
+    void countText() {
+        QFETCH(double, shown);
+        QFETCH(QString, suffix);
+        QFETCH(QString, text);
+        QCOMPARE(korvane::countText(shown, suffix), text);
+    }
+
+    void barFillWidth_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("width");
+
+        QTest::newRow("over full") << 1.7 << 300.0;
+        QTest::newRow("half") << 0.5 << 150.0;
+        QTest::newRow("a sliver shows a dot") << 0.01 << 10.0;
+        QTest::newRow("zero") << 0.0 << 0.0;
+        QTest::newRow("negative") << -0.2 << 0.0;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+    }
+
+    void barFillWidth() {
+        QFETCH(double, value);
+        QFETCH(double, width);
+        QCOMPARE(korvane::barFillWidth(value, 300, 10), width);
+    }
+
+    void countUpRunsFromZeroToItsValue() {
+        korvane::test::ManualAnimationDriver driver;
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        auto counter = create(engine, "CountUp { value: 1234567; suffix: \" توکن\" }");
+        QVERIFY(counter);
+        QCOMPARE(counter->property("duration").toInt(), 1100);
+        QCOMPARE(counter->property("text").toString(), u"۰ توکن"_s);
+
+        driver.advanceBy(550);
+        const QString halfWay = counter->property("text").toString();
+        QVERIFY(halfWay != u"۰ توکن"_s && halfWay != u"۱٬۲۳۴٬۵۶۷ توکن"_s);
+
+        driver.advanceBy(600);
+        QCOMPARE(counter->property("text").toString(), u"۱٬۲۳۴٬۵۶۷ توکن"_s);
+    }
+
+    void countUpOfZeroShowsZeroThroughout() {
+        korvane::test::ManualAnimationDriver driver;
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        auto counter = create(engine, "CountUp { value: 0 }");
+        QVERIFY(counter);
+        for (int step = 0; step < 12; ++step) {
+            QCOMPARE(counter->property("text").toString(), u"۰"_s);
+            driver.advanceBy(100);
+        }
+    }
+
+    void aNewValueCountsOnFromTheNumberShown() {
+        korvane::test::ManualAnimationDriver driver;
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        auto counter = create(engine, "CountUp { value: 500 }");
+        QVERIFY(counter);
+        driver.advanceBy(1200);
+        QCOMPARE(counter->property("shown").toDouble(), 500.0);
+
+        counter->setProperty("value", 800);
+        double previous = 500;
+        for (int step = 0; step < 12; ++step) {
+            driver.advanceBy(100);
+            const double shown = counter->property("shown").toDouble();
+            QVERIFY2(shown >= previous, qPrintable(QString::number(shown)));
+            previous = shown;
+        }
+        QCOMPARE(counter->property("text").toString(), u"۸۰۰"_s);
+    }
+
+    void barGrowsFromTheStartSide() {
+        korvane::test::ManualAnimationDriver driver;
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        auto root = create(engine, R"(
+Item {
+    width: 300; height: 10
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    AnimatedBar { objectName: "bar"; anchors.fill: parent; value: 0.5 }
+})");
+        QVERIFY(root);
+        auto* bar = root->findChild<QQuickItem*>(u"bar"_s);
+        driver.advanceBy(1100);
+        QCOMPARE(bar->property("shown").toDouble(), 0.5);
+        // The fill is the bar's last child: half the track, against its right end.
+        auto* fill = bar->childItems().constLast();
+        QCOMPARE(fill->width(), 150.0);
+        QCOMPARE(fill->x(), 150.0);
+    }
+};
+
+QTEST_MAIN(TestDisplay)
+#include "tst_display.moc"

@@ -206,6 +206,7 @@ AsyncPanel {
     builder: Text { property var value; property var reload; text: value }
 })",
                           QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         auto* panel = qobject_cast<QQuickItem*>(
             component.createWithInitialProperties({{u"load"_s, QVariant::fromValue(&f.source)}}));
         QVERIFY2(panel, qPrintable(component.errorString()));

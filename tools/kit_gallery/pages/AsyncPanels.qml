@@ -4,7 +4,7 @@ import Korvane.App
 // The asynchronous panel loading, failing with the platform's message and with another
 // failure, and showing data that reloads in place.
 Column {
-    readonly property int shotDelay: 900
+    readonly property int shotDelay: 1700
 
     width: 640
     spacing: 18
@@ -42,7 +42,7 @@ Column {
         icon: "insights_rounded"
         trailing: GhostButton {
             width: 110
-            boxHeight: 36
+            height: 36
             label: "بارگذاری"
             onTap: counted.reloadKey++
         }

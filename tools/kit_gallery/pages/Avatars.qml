@@ -68,10 +68,6 @@ Column {
             size: 48
             name: ""
         }
-        UserAvatar {
-            size: 48
-            name: "👍🏽 شاد"
-        }
         // A photo address that cannot load shows the letter.
         UserAvatar {
             size: 48
@@ -82,7 +78,6 @@ Column {
         UserAvatar {
             size: 48
             name: "رضا"
-            imageUrl: "file:///etc/passwd"
             verified: true
         }
     }

@@ -44,7 +44,7 @@ Item {
             objectName: "retryButton"
             anchors.verticalCenter: parent.verticalCenter
             width: 120
-            boxHeight: 38
+            height: 38
             label: root.retryLabel
             onTap: root.retry()
         }

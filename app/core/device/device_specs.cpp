@@ -81,6 +81,11 @@ void readAnswer(const QByteArray& output, DeviceSpecs& specs) {
     }
 }
 
+RuntimeFacts runtimeFacts(Prefs& prefs) {
+    return {loadOrCreateDeviceId(prefs), QSysInfo::machineHostName(), QSysInfo::prettyProductName(),
+            QThread::idealThreadCount()};
+}
+
 }  // namespace
 
 DeviceSpecs deviceSpecsFrom(const std::optional<QByteArray>& queryOutput,
@@ -114,9 +119,7 @@ QCoro::Task<DeviceSpecs> collectDeviceSpecs(Prefs& prefs, platform::ProcessRunne
     } catch (...) {
         // Never fails: the runtime's facts stand in.
     }
-    const RuntimeFacts facts{loadOrCreateDeviceId(prefs), QSysInfo::machineHostName(),
-                             QSysInfo::prettyProductName(), QThread::idealThreadCount()};
-    co_return deviceSpecsFrom(output, facts);
+    co_return deviceSpecsFrom(output, runtimeFacts(prefs));
 }
 
 }  // namespace korvane

@@ -38,7 +38,8 @@ ProcessRequest powershellHardwareQuery() {
 }
 
 QCoro::Task<std::optional<QByteArray>> queryHardwareWithPowerShell(ProcessRunner& runner) {
-    const ProcessResult result = co_await runner.run(powershellHardwareQuery());
+    ProcessRequest request = powershellHardwareQuery();
+    const ProcessResult result = co_await runner.run(std::move(request));
     if (result.end != ProcessResult::End::finished) {
         co_return std::nullopt;
     }
@@ -59,7 +60,8 @@ ProcessRequest powershellProcessCheck(const QString& folder) {
 }
 
 QCoro::Task<bool> checkProcessesWithPowerShell(ProcessRunner& runner, QString folder) {
-    const ProcessResult result = co_await runner.run(powershellProcessCheck(folder));
+    ProcessRequest request = powershellProcessCheck(folder);
+    const ProcessResult result = co_await runner.run(std::move(request));
     co_return result.end == ProcessResult::End::finished&& result.standardOutput.trimmed() ==
         "1"_ba;
 }

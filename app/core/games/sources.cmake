@@ -1,4 +1,5 @@
 target_sources(korvane_app PRIVATE
+    core/games/all_digits.h
     core/games/epic_library.cpp core/games/epic_library.h
     core/games/epic_manifest.cpp core/games/epic_manifest.h
     core/games/game_scanner.cpp core/games/game_scanner.h

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/games/all_digits.h"
 #include "core/games/text_file.h"
 #include "core/games/vdf.h"
 
@@ -43,18 +44,6 @@ TextEntry textEntry(const VdfBlock& block, QStringView key) {
         return {true, std::nullopt};
     }
     return {false, block.textAt(at)};
-}
-
-bool isAllDigits(QStringView text) {
-    if (text.isEmpty()) {
-        return false;
-    }
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9') {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A single folder name: anything else could point the game's folder outside `common`. Without

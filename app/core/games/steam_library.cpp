@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include "core/games/all_digits.h"
 #include "core/games/games_by_id.h"
 #include "core/games/steam_app_manifest.h"
 #include "core/games/text_file.h"
@@ -16,11 +17,6 @@ namespace {
 
 QString steamappsOf(const QString& folder) {
     return folder + QDir::separator() + u"steamapps"_s;
-}
-
-bool isAllDigits(QStringView text) {
-    return !text.isEmpty() &&
-           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // The library folder one entry of the list names, or an empty text.

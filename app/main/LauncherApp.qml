@@ -22,4 +22,9 @@ ThemedRoot {
         session: root.appState.session
         updater: root.appState.updater
     }
+
+    // Notices of Toast.show, above everything else.
+    ToastLayer {
+        anchors.fill: parent
+    }
 }

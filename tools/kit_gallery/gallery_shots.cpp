@@ -82,6 +82,66 @@ void printSeries(const char* what, const std::vector<double>& values) {
                 percentile(values, 1.0));
 }
 
+// Records, while told to, the interval between frames reaching the screen and the time each
+// frame took from synchronising to its swap. The render thread reports; the clock is read-only
+// after start, so it may be read there.
+class FrameRecorder {
+public:
+    explicit FrameRecorder(QQuickWindow& window) : window_(window) {
+        clock_.start();
+        QObject::connect(
+            &window_, &QQuickWindow::beforeSynchronizing, &window_,
+            [this] {
+                const std::lock_guard guard(lock_);
+                syncStart_ = now();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window_, &QQuickWindow::frameSwapped, &window_,
+            [this] {
+                const std::lock_guard guard(lock_);
+                const double at = now();
+                if (recording_) {
+                    if (lastSwap_ >= 0.0) {
+                        intervals_.push_back(at - lastSwap_);
+                    }
+                    work_.push_back(at - syncStart_);
+                }
+                lastSwap_ = at;
+            },
+            Qt::DirectConnection);
+    }
+
+    ~FrameRecorder() {
+        QObject::disconnect(&window_, &QQuickWindow::beforeSynchronizing, &window_, nullptr);
+        QObject::disconnect(&window_, &QQuickWindow::frameSwapped, &window_, nullptr);
+    }
+
+    void setRecording(bool recording) {
+        const std::lock_guard guard(lock_);
+        recording_ = recording;
+        lastSwap_ = -1.0;
+    }
+
+    void print() {
+        const std::lock_guard guard(lock_);
+        printSeries("frame interval", intervals_);
+        printSeries("sync + render + swap", work_);
+    }
+
+private:
+    double now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+
+    QQuickWindow& window_;
+    QElapsedTimer clock_;
+    std::mutex lock_;
+    bool recording_ = false;
+    double lastSwap_ = -1.0;
+    double syncStart_ = 0.0;
+    std::vector<double> intervals_;
+    std::vector<double> work_;
+};
+
 }  // namespace
 
 bool writeShots(QQuickWindow& gallery, PaletteScope& scope, const QStringList& pages,
@@ -106,57 +166,31 @@ bool writeShots(QQuickWindow& gallery, PaletteScope& scope, const QStringList& p
 }
 
 void measureHandOver(QQuickWindow& gallery, PaletteScope& scope, int count) {
-    QElapsedTimer clock;
-    clock.start();
-    std::mutex lock;
-    bool recording = false;
-    double lastSwap = -1.0;
-    double syncStart = 0.0;
-    std::vector<double> intervals;
-    std::vector<double> work;
-    // The render thread reports; the clock is read-only after start, so it may be read there.
-    const auto now = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
-    QObject::connect(
-        &gallery, &QQuickWindow::beforeSynchronizing, &gallery,
-        [&] {
-            const std::lock_guard guard(lock);
-            syncStart = now();
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        &gallery, &QQuickWindow::frameSwapped, &gallery,
-        [&] {
-            const std::lock_guard guard(lock);
-            const double at = now();
-            if (recording) {
-                if (lastSwap >= 0.0) {
-                    intervals.push_back(at - lastSwap);
-                }
-                work.push_back(at - syncStart);
-            }
-            lastSwap = at;
-        },
-        Qt::DirectConnection);
-
+    FrameRecorder recorder(gallery);
     selectTheme(scope, ThemeId::official);
     waitFrames(gallery, 3);
     for (int run = 0; run < count; ++run) {
         const LauncherPalette& next = palettes()[(run + 1) % palettes().size()];
-        {
-            const std::lock_guard guard(lock);
-            recording = true;
-            lastSwap = -1.0;
-        }
+        recorder.setRecording(true);
         scope.controller()->select(next.id);
         waitBlendEnd(scope);
-        const std::lock_guard guard(lock);
-        recording = false;
+        recorder.setRecording(false);
     }
-    QObject::disconnect(&gallery, &QQuickWindow::beforeSynchronizing, &gallery, nullptr);
-    QObject::disconnect(&gallery, &QQuickWindow::frameSwapped, &gallery, nullptr);
     std::printf("%d hand-overs of %d ms\n", count, PaletteScope::kHandOverMs);
-    printSeries("frame interval", intervals);
-    printSeries("sync + render + swap", work);
+    recorder.print();
+}
+
+void measureFrames(QQuickWindow& gallery, int milliseconds) {
+    FrameRecorder recorder(gallery);
+    // The page's first frames build it; they are not its animation.
+    waitFrames(gallery, 3);
+    recorder.setRecording(true);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    recorder.setRecording(false);
+    std::printf("%d ms of the page shown, from its third frame\n", milliseconds);
+    recorder.print();
 }
 
 }  // namespace korvane

@@ -17,4 +17,7 @@ bool writeShots(QQuickWindow& gallery, PaletteScope& scope, const QStringList& p
 // intervals and the time each frame took to prepare and draw.
 void measureHandOver(QQuickWindow& gallery, PaletteScope& scope, int count);
 
+// Records the frames of the page shown for the given time from now and prints the same figures.
+void measureFrames(QQuickWindow& gallery, int milliseconds);
+
 }  // namespace korvane

@@ -1,6 +1,7 @@
 // The kit gallery. Without arguments: a window with every page and the five palettes.
 //   --shots <folder>       one PNG per page and palette, then quit (run under an X display)
 //   --handover <count>     measure <count> palette hand-overs on the page shown, then quit
+//   --frames <ms>          measure the frames of the page shown for <ms> from its start, then quit
 //   --page <name>          show this page first (and only it for --shots)
 
 #include <QCommandLineParser>
@@ -29,8 +30,9 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     const QCommandLineOption shots(u"shots"_s, u"Write PNGs into <folder>."_s, u"folder"_s);
     const QCommandLineOption handOver(u"handover"_s, u"Measure <count> hand-overs."_s, u"count"_s);
+    const QCommandLineOption frames(u"frames"_s, u"Measure the page's frames for <ms>."_s, u"ms"_s);
     const QCommandLineOption only(u"page"_s, u"The page to show."_s, u"name"_s);
-    parser.addOptions({shots, handOver, only});
+    parser.addOptions({shots, handOver, frames, only});
     parser.addHelpOption();
     parser.process(app);
 
@@ -53,7 +55,7 @@ int main(int argc, char* argv[]) {
     engine.addImportPath(u"qrc:/qt/qml"_s);
     korvane::GalleryLoads loads;
     engine.rootContext()->setContextProperty(u"galleryLoads"_s, &loads);
-    const bool headless = parser.isSet(shots) || parser.isSet(handOver);
+    const bool headless = parser.isSet(shots) || parser.isSet(handOver) || parser.isSet(frames);
     engine.setInitialProperties(
         {{u"theme"_s, QVariant::fromValue(&theme)},
          {u"pageNames"_s, pages},
@@ -69,6 +71,10 @@ int main(int argc, char* argv[]) {
         qmlTypeId("Korvane.App", 1, 0, "PaletteScope"));
     if (!headless) {
         return QGuiApplication::exec();
+    }
+    if (parser.isSet(frames)) {
+        korvane::measureFrames(*window, parser.value(frames).toInt());
+        return 0;
     }
     if (parser.isSet(handOver)) {
         korvane::measureHandOver(*window, *scope, parser.value(handOver).toInt());

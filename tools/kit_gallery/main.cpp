@@ -51,9 +51,10 @@ int main(int argc, char* argv[]) {
     const auto prefs = korvane::Prefs::openFile(storeFolder.filePath(u"gallery.ini"_s));
     korvane::ThemeController theme(*prefs);
 
+    // The loads outlive the engine whose pages use them.
+    korvane::GalleryLoads loads;
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
-    korvane::GalleryLoads loads;
     engine.rootContext()->setContextProperty(u"galleryLoads"_s, &loads);
     const bool headless = parser.isSet(shots) || parser.isSet(handOver) || parser.isSet(frames);
     engine.setInitialProperties(

@@ -1,6 +1,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QTest>
 
 #include "manual_animation_driver.h"
@@ -9,6 +10,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/theme/launcher_palette.h"
 #include "ui/display/display_helpers.h"
 
 using namespace Qt::StringLiterals;
@@ -133,6 +135,82 @@ Item {
         auto* fill = bar->childItems().constLast();
         QCOMPARE(fill->width(), 150.0);
         QCOMPARE(fill->x(), 150.0);
+    }
+
+    void pillColours_data() {
+        QTest::addColumn<bool>("solid");
+        QTest::addColumn<double>("fillAlpha");
+        QTest::addColumn<double>("borderAlpha");
+        QTest::addColumn<bool>("inkIsOnAccent");
+        QTest::newRow("solid") << true << 1.0 << 0.0 << true;
+        QTest::newRow("outlined") << false << 0.14 << 0.35 << false;
+    }
+
+    void pillColours() {
+        QFETCH(bool, solid);
+        QFETCH(double, fillAlpha);
+        QFETCH(double, borderAlpha);
+        QFETCH(bool, inkIsOnAccent);
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        auto pill =
+            create(engine, QByteArray("Pill { label: \"طلایی\"; color: \"#E0A21B\"; solid: ") +
+                               (solid ? "true" : "false") + " }");
+        QVERIFY(pill);
+        auto* box = qobject_cast<QQuickItem*>(pill.get())->childItems().constFirst();
+        const QColor fill = box->property("color").value<QColor>();
+        const QColor border =
+            box->property("border").value<QObject*>()->property("color").value<QColor>();
+        QCOMPARE(fill.rgb(), QColor(0xFFE0A21B).rgb());
+        QVERIFY(std::abs(fill.alphaF() - fillAlpha) < 0.01);
+        QCOMPARE(border.rgb(), QColor(0xFFE0A21B).rgb());
+        QVERIFY(std::abs(border.alphaF() - borderAlpha) < 0.01);
+
+        QQuickItem* label = nullptr;
+        for (auto* item : pill->findChildren<QQuickItem*>()) {
+            if (item->property("text").toString() == u"طلایی"_s) {
+                label = item;
+            }
+        }
+        QVERIFY(label);
+        const QColor onAccent = korvane::paletteFor(korvane::ThemeId::official).onAccent;
+        QCOMPARE(label->property("color").value<QColor>(),
+                 inkIsOnAccent ? onAccent : QColor(0xFFE0A21B));
+    }
+
+    void sectionCardLiftsAndLightsItsBorderUnderTheMouse() {
+        QQuickView view;
+        view.engine()->addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(view.engine());
+        component.setData(R"(
+import QtQuick
+import Korvane.App
+Item {
+    width: 500; height: 300
+    SectionCard { objectName: "card"; x: 50; y: 50; width: 400; title: "دوستان"; icon: "group_rounded"
+        Item { height: 60 } }
+})",
+                          QUrl());
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        view.setContent(QUrl(), nullptr, root);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* card = root->findChild<QQuickItem*>(u"card"_s);
+        auto* panel = card->childItems().constLast();
+        const QColor accent = korvane::paletteFor(korvane::ThemeId::official).accent;
+        const double restingTop = panel->mapToScene(QPointF(0, 0)).y();
+        QVERIFY(panel->property("borderColor").value<QColor>() != accent);
+
+        QTest::mouseMove(&view, QPoint(250, 100));
+        QTRY_VERIFY(card->property("hovered").toBool());
+        const QColor border = panel->property("borderColor").value<QColor>();
+        QCOMPARE(border.rgb(), accent.rgb());
+        QVERIFY(std::abs(border.alphaF() - 0.45) < 0.01);
+        QTRY_COMPARE(panel->mapToScene(QPointF(0, 0)).y(), restingTop - 3);
+
+        QTest::mouseMove(&view, QPoint(490, 290));
+        QTRY_COMPARE(panel->mapToScene(QPointF(0, 0)).y(), restingTop);
     }
 };
 

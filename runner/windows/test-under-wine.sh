@@ -30,5 +30,7 @@ xvfb-run -a -s "-screen 0 2560x1440x24" bash -c '
     wine reg add "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug" \
         /v Debugger /t REG_SZ /d no-debugger.exe /f >/dev/null
     set +e
-    ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
+    # Wine now and then fails to start one of many programs started at once (no output, exit
+    # at once); a test counts as failed only when it fails twice.
+    ctest --test-dir "$1" --output-on-failure -j"$(nproc)" --repeat until-pass:2
 ' bash "$build"

@@ -14,6 +14,7 @@ struct VdfTree {
         QStringView text;
         qsizetype block = -1;  // a nested block when not negative
         qsizetype next = -1;   // the next entry of the same block, while reading
+        quint32 tag = 0;       // a digest of the key that settles most comparisons
     };
     struct Block {
         qsizetype begin = 0;  // into `entries` once reading is done
@@ -40,9 +41,17 @@ using detail::VdfTree;
 
 constexpr qsizetype kIndexedBlockSize = 64;
 
-// Lengths first: most keys of a block differ in length, and this runs for every entry read.
-inline bool sameKey(QStringView a, QStringView b) {
-    return a.size() == b.size() && a == b;
+// Length and end characters: enough to tell most keys of a block apart without comparing them,
+// which matters as every entry read is checked against its block's keys.
+inline quint32 keyTag(QStringView key) {
+    if (key.isEmpty()) {
+        return 0;
+    }
+    return quint32(key.size()) << 16 ^ key.front().unicode() ^ quint32(key.back().unicode()) << 5;
+}
+
+inline bool sameKey(const VdfTree::Entry& entry, quint32 tag, QStringView key) {
+    return entry.tag == tag && entry.key == key;
 }
 
 // The position of `key` within a block whose entries lie side by side, or -1.
@@ -50,8 +59,9 @@ qsizetype findKey(const VdfTree& tree, const VdfTree::Block& block, QStringView 
     if (block.count >= kIndexedBlockSize) {
         return block.positions.value(key, -1);
     }
+    const quint32 tag = keyTag(key);
     for (qsizetype i = 0; i < block.count; ++i) {
-        if (sameKey(tree.entries[size_t(block.begin + i)].key, key)) {
+        if (sameKey(tree.entries[size_t(block.begin + i)], tag, key)) {
             return i;
         }
     }
@@ -185,12 +195,12 @@ private:
     }
 
     // The entry of `key` in a block being read, or -1.
-    qsizetype entryOf(const VdfTree::Block& block, QStringView key) const {
+    qsizetype entryOf(const VdfTree::Block& block, QStringView key, quint32 tag) const {
         if (block.count >= kIndexedBlockSize) {
             return block.positions.value(key, -1);
         }
         for (qsizetype i = block.first; i >= 0; i = tree_.entries[size_t(i)].next) {
-            if (sameKey(tree_.entries[size_t(i)].key, key)) {
+            if (sameKey(tree_.entries[size_t(i)], tag, key)) {
                 return i;
             }
         }
@@ -202,7 +212,8 @@ private:
             return;
         }
         VdfTree::Block& block = tree_.blocks[size_t(blockIndex)];
-        const qsizetype existing = entryOf(block, key);
+        const quint32 tag = keyTag(key);
+        const qsizetype existing = entryOf(block, key, tag);
         if (existing >= 0) {
             // A repeated key takes the new value in the first one's place.
             tree_.entries[size_t(existing)].text = text;
@@ -210,7 +221,7 @@ private:
             return;
         }
         const qsizetype added = qsizetype(tree_.entries.size());
-        tree_.entries.push_back({key, text, child, -1});
+        tree_.entries.push_back({key, text, child, -1, tag});
         if (block.last >= 0) {
             tree_.entries[size_t(block.last)].next = added;
         } else {

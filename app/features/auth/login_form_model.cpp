@@ -1,0 +1,204 @@
+#include "login_form_model.h"
+
+#include <QPointer>
+
+#include "core/api/api_client.h"
+#include "core/async/detached.h"
+#include "features/auth/auth_texts.h"
+#include "features/auth/phone_number.h"
+#include "ui/text/text_helpers.h"
+
+namespace korvane {
+namespace {
+
+// Plain functions with their values in the frame: a lambda's captures would end with the lambda.
+QCoro::Task<> signInWithPassword(ApiClient& api, std::function<QCoro::Task<>(TokenPair)> onTokens,
+                                 QString email, QString password) {
+    const TokenPair pair = co_await api.login(email, password);
+    co_await onTokens(pair);
+}
+
+QCoro::Task<> signInWithCode(ApiClient& api, std::function<QCoro::Task<>(TokenPair)> onTokens,
+                             QString phone, QString code) {
+    const TokenPair pair = co_await api.verifyOtp(phone, code);
+    co_await onTokens(pair);
+}
+
+QCoro::Task<> requestCode(ApiClient& api, QString phone) {
+    co_await api.requestOtp(phone);
+}
+
+}  // namespace
+
+LoginFormModel::LoginFormModel(ApiClient& api, FormLinks links, QString notice, ResendTiming resend,
+                               QObject* parent)
+    : AsyncFormState(parent),
+      api_(api),
+      links_(std::move(links)),
+      notice_(std::move(notice)),
+      resendTiming_(resend) {}
+
+void LoginFormModel::setEmail(const QString& email) {
+    if (email_ != email) {
+        email_ = email;
+        Q_EMIT emailChanged();
+    }
+}
+
+void LoginFormModel::setPhone(const QString& phone) {
+    if (phone_ != phone) {
+        phone_ = phone;
+        Q_EMIT phoneChanged();
+        Q_EMIT codeLineChanged();
+    }
+}
+
+QString LoginFormModel::codeLine() const {
+    const QString number = normalizePhone(phone_).value_or(phone_);
+    return auth_texts::codeLineBefore + toPersianDigits(number) + auth_texts::codeLineAfter;
+}
+
+void LoginFormModel::setTab(int tab) {
+    if (!isShown()) {
+        return;
+    }
+    clearError();
+    if (tab_ != tab) {
+        tab_ = tab;
+        Q_EMIT tabChanged();
+        updateCodeStep();
+    }
+}
+
+void LoginFormModel::changeNumber() {
+    if (!isShown()) {
+        return;
+    }
+    clearError();
+    setCodeSent(false);
+}
+
+void LoginFormModel::loginPassword() {
+    startDetached(loginPasswordTask());
+}
+void LoginFormModel::sendOtp() {
+    startDetached(sendOtpTask());
+}
+void LoginFormModel::verifyOtp() {
+    startDetached(verifyOtpTask());
+}
+
+void LoginFormModel::startSteam() {
+    if (isShown() && links_.onSteam) {
+        links_.onSteam();
+    }
+}
+
+void LoginFormModel::showRegister() {
+    if (isShown() && links_.onRegister) {
+        links_.onRegister();
+    }
+}
+
+void LoginFormModel::showForgot() {
+    if (isShown() && links_.onForgot) {
+        links_.onForgot();
+    }
+}
+
+QCoro::Task<> LoginFormModel::loginPasswordTask() {
+    const QString email = email_.trimmed();
+    const QString password = password_;
+    if (email.isEmpty() || password.isEmpty()) {
+        setError(auth_texts::emailPasswordMissing);
+        co_return;
+    }
+    QPointer<LoginFormModel> self(this);
+    ApiClient& api = api_;
+    auto onTokens = links_.onTokens;
+    Action action = [&api, onTokens, email, password] {
+        return signInWithPassword(api, onTokens, email, password);
+    };
+    const bool ok = co_await run(std::move(action));
+    if (!ok && self && self->isShown()) {
+        self->emptyPassword();
+    }
+}
+
+QCoro::Task<> LoginFormModel::sendOtpTask() {
+    const std::optional<QString> number = normalizePhone(phone_);
+    if (!number) {
+        setError(auth_texts::phoneInvalid);
+        co_return;
+    }
+    QPointer<LoginFormModel> self(this);
+    ApiClient& api = api_;
+    const QString phone = *number;
+    Action action = [&api, phone] { return requestCode(api, phone); };
+    const bool ok = co_await run(std::move(action));
+    if (ok && self && self->isShown()) {
+        self->setCodeSent(true);
+    }
+}
+
+QCoro::Task<> LoginFormModel::verifyOtpTask() {
+    const std::optional<QString> number = normalizePhone(phone_);
+    const QString code = code_;
+    if (!number || code.size() != 5) {
+        setError(auth_texts::codeIncomplete);
+        co_return;
+    }
+    QPointer<LoginFormModel> self(this);
+    ApiClient& api = api_;
+    auto onTokens = links_.onTokens;
+    const QString phone = *number;
+    Action action = [&api, onTokens, phone, code] {
+        return signInWithCode(api, onTokens, phone, code);
+    };
+    const bool ok = co_await run(std::move(action));
+    if (!ok && self && self->isShown()) {
+        self->emptyCode();
+    }
+}
+
+void LoginFormModel::onDisposed() {
+    if (countdown_) {
+        countdown_->stop();
+    }
+}
+
+void LoginFormModel::emptyPassword() {
+    password_.clear();
+    Q_EMIT passwordCleared();
+}
+
+void LoginFormModel::emptyCode() {
+    code_.clear();
+    Q_EMIT codeCleared();
+}
+
+void LoginFormModel::setCodeSent(bool sent) {
+    if (codeSent_ != sent) {
+        codeSent_ = sent;
+        Q_EMIT codeSentChanged();
+    }
+    updateCodeStep();
+}
+
+void LoginFormModel::updateCodeStep() {
+    if (countdown_) {
+        countdown_->stop();
+        countdown_->deleteLater();
+        countdown_ = nullptr;
+    }
+    if (tab_ == 1 && codeSent_) {
+        code_.clear();
+        ApiClient& api = api_;
+        const QString phone = normalizePhone(phone_).value_or(phone_);
+        countdown_ = new ResendCountdown([&api, phone] { return requestCode(api, phone); },
+                                         resendTiming_, this);
+    }
+    Q_EMIT countdownChanged();
+}
+
+}  // namespace korvane

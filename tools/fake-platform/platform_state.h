@@ -114,7 +114,7 @@ public:
     static constexpr auto kDemoEmail = "demo@korvane.gg";
     static constexpr auto kDemoPassword = "korvane-demo";
     static constexpr auto kDemoPhone = "09120000000";
-    static constexpr auto kOneTimeCode = "123456";
+    static constexpr auto kOneTimeCode = "12345";
 
     Account* accountById(const QString& id);
     Account* accountByToken(const QString& accessToken);

@@ -1,5 +1,7 @@
 #include <QCryptographicHash>
-#include <QUrl>
+#include <QRegularExpression>
+
+#include <optional>
 
 #include "platform.h"
 
@@ -53,14 +55,36 @@ QString stepPage(const QString& title, const QString& links) {
            title + u"</h2>"_s + links + u"</body></html>"_s;
 }
 
+// The launcher's loopback port, when the text is one.
+std::optional<int> desktopPort(const Call& call) {
+    bool ok = false;
+    const int port = call.query.queryItemValue(u"desktopPort"_s).toInt(&ok);
+    if (!ok || port <= 0 || port > 65535) {
+        return std::nullopt;
+    }
+    return port;
+}
+
+// The SHA-256 of the launcher's verifier: 64 lower-case hexadecimal digits.
+std::optional<QString> steamChallenge(const Call& call) {
+    static const QRegularExpression hex(QRegularExpression::anchoredPattern(u"[0-9a-f]{64}"_s));
+    const QString challenge = call.query.queryItemValue(u"challenge"_s);
+    if (!hex.match(challenge).hasMatch()) {
+        return std::nullopt;
+    }
+    return challenge;
+}
+
 // The platform's side of a Steam sign-in: the user picks who they are on Steam.
 FakeReply steamLoginPage(Platform&, Call& call) {
-    // Both values go back into the page's links, so they are escaped there.
-    const auto escaped = [&call](const QString& key) {
-        return QString::fromLatin1(QUrl::toPercentEncoding(call.query.queryItemValue(key)));
-    };
-    const QString common = u"/auth/steam/choose?desktopPort="_s + escaped(u"desktopPort"_s) +
-                           u"&challenge="_s + escaped(u"challenge"_s) + u"&who="_s;
+    const std::optional<int> port = desktopPort(call);
+    const std::optional<QString> challenge = steamChallenge(call);
+    if (!port || !challenge) {
+        return failure(400, u"درخواست ورود استیم نامعتبر است"_s);
+    }
+    // Only checked values go back into the page's links.
+    const QString common = u"/auth/steam/choose?desktopPort="_s + QString::number(*port) +
+                           u"&challenge="_s + *challenge + u"&who="_s;
     return html(stepPage(u"ورود با استیم (نمونه ی آزمایشی)"_s,
                          u"<p><a href=\""_s + common +
                              u"demo\">ادامه با حساب استیم نمونه</a></p>"
@@ -72,20 +96,18 @@ FakeReply steamLoginPage(Platform&, Call& call) {
 }
 
 FakeReply steamChoose(Platform& platform, Call& call) {
-    bool portOk = false;
-    const int port = call.query.queryItemValue(u"desktopPort"_s).toInt(&portOk);
-    if (!portOk || port <= 0 || port > 65535) {
-        return failure(400, u"درگاه نامعتبر است"_s);
+    const std::optional<int> port = desktopPort(call);
+    const std::optional<QString> challenge = steamChallenge(call);
+    if (!port || !challenge) {
+        return failure(400, u"درخواست ورود استیم نامعتبر است"_s);
     }
     const QString who = call.query.queryItemValue(u"who"_s);
-    QString target = u"http://127.0.0.1:"_s + QString::number(port) + u"/steam?"_s;
+    QString target = u"http://127.0.0.1:"_s + QString::number(*port) + u"/steam?"_s;
     if (who == u"deny") {
         target += u"status=error&reason=denied"_s;
     } else {
         const QString code = platform.state().newId("steam-code");
-        SteamSignIn signIn{.challenge = call.query.queryItemValue(u"challenge"_s),
-                           .steamId = {},
-                           .personaName = {}};
+        SteamSignIn signIn{.challenge = *challenge, .steamId = {}, .personaName = {}};
         if (who == u"demo") {
             signIn.steamId = platform.state().accountByUsername(u"demo"_s)->steam.steamId;
             target += u"status=ok&code="_s + code;

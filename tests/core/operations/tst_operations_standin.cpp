@@ -32,7 +32,7 @@ namespace {
 
 const QString kEmail = u"demo@korvane.gg"_s;
 const QString kPassword = u"korvane-demo"_s;
-const QString kCode = u"123456"_s;
+const QString kCode = u"12345"_s;
 
 template <typename T>
 std::optional<int> failureStatus(QCoro::Task<T> task) {

@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Controls
+import Korvane.App
+
+// The sign-in stage: one glass panel with the form of the moment and, on wide windows, the
+// promotional hero beside it. Signals `signedIn` once the session holds the new tokens.
+Item {
+    id: root
+
+    required property Session session
+
+    signal signedIn
+
+    readonly property AuthScreenModel model: AuthScreenFactory.create(root.session, root)
+    readonly property bool wide: width >= 1000
+
+    Connections {
+        target: root.model
+
+        function onSignedIn() {
+            root.signedIn();
+        }
+    }
+    Component.onDestruction: {
+        if (root.model)
+            root.model.dispose();
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: root.wide ? 56 : 20
+        anchors.rightMargin: root.wide ? 56 : 20
+        anchors.topMargin: 12
+        anchors.bottomMargin: 12
+
+        // Reading order: the form at the start (right), the hero after a 56 px gap.
+        Item {
+            id: formBox
+
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: root.wide ? 470 : parent.width
+
+            Reveal {
+                id: panelReveal
+
+                anchors.centerIn: parent
+                width: Math.min(440, formBox.width)
+                duration: 800
+                offset: Qt.point(0, 36)
+
+                GlassPanel {
+                    width: panelReveal.width
+                    radius: 28
+                    blur: 26
+                    strong: true
+                    glowColor: PaletteScope.palette.accent
+
+                    Flickable {
+                        id: scroller
+
+                        implicitWidth: panelReveal.width
+                        implicitHeight: Math.min(680, formBox.height, content.implicitHeight + 56)
+                        contentHeight: content.implicitHeight + 56
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        ScrollBar.vertical: ScrollBar {}
+
+                        Column {
+                            id: content
+
+                            x: 30
+                            y: 30
+                            width: scroller.width - 60
+
+                            FormErrorBanner {
+                                width: content.width
+                                message: root.model ? root.model.error : ""
+                            }
+                            FormSwitcher {
+                                width: content.width
+                                kind: "view"
+                                duration: 420
+                                key: root.model ? root.model.view : ""
+                                components: ({
+                                        "login": loginView,
+                                        "register": registerView,
+                                        "forgot": forgotView,
+                                        "steamWaiting": waitingView,
+                                        "steamPending": pendingView
+                                    })
+                                propertiesFor: key => ({
+                                            form: root.model.form
+                                        })
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Loader {
+            anchors.left: formBox.right
+            anchors.leftMargin: 56
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            active: root.wide
+            sourceComponent: SignInHero {}
+        }
+    }
+
+    Component {
+        id: loginView
+
+        LoginForm {}
+    }
+    Component {
+        id: registerView
+
+        FormPlaceholder {
+            property QtObject form
+            title: AuthTexts.registerLink
+            onBack: root.model.showLogin()
+        }
+    }
+    Component {
+        id: forgotView
+
+        FormPlaceholder {
+            property QtObject form
+            title: AuthTexts.forgotLink
+            onBack: root.model.showLogin()
+        }
+    }
+    Component {
+        id: waitingView
+
+        SteamWaiting {
+            property QtObject form
+            onCancel: root.model.cancelSteam()
+        }
+    }
+    Component {
+        id: pendingView
+
+        FormPlaceholder {
+            property QtObject form
+            title: AuthTexts.steamButton
+            onBack: root.model.cancelCompletion()
+        }
+    }
+}

@@ -1,17 +1,37 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
 import Korvane.App
 
 // A shimmering placeholder box: a bright band half the box wide sweeps from its left edge past
 // its right edge every 1500 ms over the glass colour. Takes the parent's width unless given one.
-Item {
+Rectangle {
     id: root
 
-    property real radius: 10
     property real sweep: 0
+
+    // The band, in fractions of the width from the left edge: glass, glassStrong at its
+    // middle, glass; plain glass beyond it.
+    readonly property real bandStart: 1.5 * sweep - 0.25
+    readonly property real bandMiddle: 1.5 * sweep
+    readonly property real bandEnd: 1.5 * sweep + 0.25
+    readonly property color glass: PaletteScope.palette.glass
+    readonly property color bright: PaletteScope.palette.glassStrong
+
+    function mix(a, b, t) {
+        return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+    }
+    function clamped(x) {
+        return Math.max(0, Math.min(1, x));
+    }
+    function colorAt(x) {
+        if (x <= bandStart || x >= bandEnd) {
+            return glass;
+        }
+        return x < bandMiddle ? mix(glass, bright, (x - bandStart) / 0.25) : mix(bright, glass, (x - bandMiddle) / 0.25);
+    }
 
     width: parent ? parent.width : 0
     implicitHeight: 14
+    radius: 10
 
     NumberAnimation on sweep {
         from: 0
@@ -21,33 +41,29 @@ Item {
         running: root.visible
     }
 
-    Rectangle {
-        id: shape
+    // The band's stops cut to the box, each in the colour the band has there.
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
 
-        anchors.fill: parent
-        radius: root.radius
-        visible: false
-    }
-
-    // Gradient points in alignment terms: x = -1 is the left edge, +1 the right edge.
-    GE.LinearGradient {
-        anchors.fill: parent
-        source: shape
-        start: Qt.point((3 * root.sweep - 0.5) * root.width / 2, 0)
-        end: Qt.point((3 * root.sweep + 0.5) * root.width / 2, 0)
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: PaletteScope.palette.glass
-            }
-            GradientStop {
-                position: 0.5
-                color: PaletteScope.palette.glassStrong
-            }
-            GradientStop {
-                position: 1
-                color: PaletteScope.palette.glass
-            }
+        GradientStop {
+            position: 0
+            color: root.colorAt(0)
+        }
+        GradientStop {
+            position: root.clamped(root.bandStart)
+            color: root.colorAt(root.clamped(root.bandStart))
+        }
+        GradientStop {
+            position: root.clamped(root.bandMiddle)
+            color: root.colorAt(root.clamped(root.bandMiddle))
+        }
+        GradientStop {
+            position: root.clamped(root.bandEnd)
+            color: root.colorAt(root.clamped(root.bandEnd))
+        }
+        GradientStop {
+            position: 1
+            color: root.colorAt(1)
         }
     }
 }

@@ -137,6 +137,33 @@ Item {
         QCOMPARE(fill->x(), 150.0);
     }
 
+    void skeletonTakesTheParentsWidthAndSweepsItsBand() {
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        auto root =
+            create(engine, "Item { width: 300; Skeleton { objectName: \"box\"; height: 14 } }");
+        QVERIFY(root);
+        auto* box = root->findChild<QQuickItem*>(u"box"_s);
+        QCOMPARE(box->width(), 300.0);
+
+        const auto& palette = korvane::paletteFor(korvane::ThemeId::official);
+        const auto colourAt = [box](double x) {
+            QVariant colour;
+            QMetaObject::invokeMethod(box, "colorAt", Q_RETURN_ARG(QVariant, colour),
+                                      Q_ARG(QVariant, x));
+            return colour.value<QColor>();
+        };
+        // At the start the band's bright middle lies on the left edge; later past the right.
+        box->setProperty("sweep", 0.0);
+        QCOMPARE(colourAt(0), palette.glassStrong);
+        QCOMPARE(colourAt(0.5), palette.glass);
+        box->setProperty("sweep", 0.5);
+        QCOMPARE(colourAt(0.75), palette.glassStrong);
+        QCOMPARE(colourAt(0.25), palette.glass);
+        box->setProperty("sweep", 1.0);
+        QCOMPARE(colourAt(1), palette.glass);
+    }
+
     void pillColours_data() {
         QTest::addColumn<bool>("solid");
         QTest::addColumn<double>("fillAlpha");

@@ -3,6 +3,7 @@
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr QRgb kFixedColors[] = {0xFFFFD166, 0xFF34D399, 0xFFFF6B9A};
 constexpr double kCornerRadius = 2;
-// A rounded strip drawn as a fan around its centre: three points on each corner's arc.
+// A rounded strip drawn as one triangle fan over its outline: three points on each corner.
 constexpr int kOutlinePoints = 12;
 constexpr int kVerticesPerPiece = (kOutlinePoints - 2) * 3;
 

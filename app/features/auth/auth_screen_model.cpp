@@ -7,6 +7,9 @@
 #include "core/async/detached.h"
 #include "features/auth/auth_texts.h"
 #include "features/auth/login_form_model.h"
+#include "features/auth/register/register_form_model.h"
+#include "features/auth/reset/forgot_form_model.h"
+#include "features/auth/steam_completion/steam_pending_form_model.h"
 
 namespace korvane {
 
@@ -194,8 +197,17 @@ AsyncFormState* AuthScreenModel::createForm(View view) {
                                       linkCode_ ? auth_texts::linkNotice : QString(),
                                       timing_.resend, this);
         case View::registration:
+            return new RegisterFormModel(api_, std::move(links), timing_.resend, this);
         case View::forgot:
-        case View::steamPending:
+            return new ForgotFormModel(api_, std::move(links.onBack), timing_.resend, this);
+        case View::steamPending: {
+            SteamCompletionLinks completion;
+            completion.onTokens = std::move(links.onTokens);
+            completion.onLinkExisting = [this] { linkExisting(); };
+            completion.onCancel = [this] { cancelCompletion(); };
+            return new SteamPendingFormModel(api_, pendingCode_.value_or(QString()), pending_,
+                                             std::move(completion), timing_.resend, this);
+        }
         case View::steamWaiting:
             return nullptr;
     }

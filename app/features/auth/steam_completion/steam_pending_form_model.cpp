@@ -1,0 +1,171 @@
+#include "steam_pending_form_model.h"
+
+#include <QTextBoundaryFinder>
+#include <QUrl>
+
+#include "core/api/api_client.h"
+#include "core/async/detached.h"
+#include "core/records/request_inputs.h"
+#include "features/auth/auth_texts.h"
+#include "features/auth/phone_number.h"
+#include "features/auth/steam_completion/steam_completion_texts.h"
+#include "ui/text/text_helpers.h"
+
+namespace korvane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Plain functions with their values in the frame: a lambda's captures would end with the lambda.
+QCoro::Task<> registerWithSteam(ApiClient& api, std::function<QCoro::Task<>(TokenPair)> onTokens,
+                                SteamRegistration form) {
+    const TokenPair pair = co_await api.steamRegister(std::move(form));
+    co_await onTokens(pair);
+}
+
+QCoro::Task<> requestCode(ApiClient& api, QString phone) {
+    co_await api.requestOtp(phone);
+}
+
+// Platform images load only from the web.
+QString webAddress(const std::optional<QString>& address) {
+    if (!address) {
+        return {};
+    }
+    const QUrl url(*address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty()) {
+        return {};
+    }
+    return *address;
+}
+
+}  // namespace
+
+SteamPendingFormModel::SteamPendingFormModel(ApiClient& api, QString steamCode,
+                                             std::optional<SteamPending> pending,
+                                             SteamCompletionLinks links, ResendTiming resend,
+                                             QObject* parent)
+    : AsyncFormState(parent),
+      api_(api),
+      steamCode_(std::move(steamCode)),
+      links_(std::move(links)),
+      resendTiming_(resend) {
+    const std::optional<QString> persona = pending ? pending->personaName : std::nullopt;
+    displayName_ = persona.value_or(steam_completion_texts::defaultName);
+    avatarUrl_ = webAddress(pending ? pending->avatarUrl : std::nullopt);
+}
+
+QString SteamPendingFormModel::step() const {
+    if (!wantsNew_) {
+        return u"choose"_s;
+    }
+    return codeSent_ ? u"otp"_s : u"phone"_s;
+}
+
+QString SteamPendingFormModel::initial() const {
+    // A whole grapheme, so a letter with its marks or an emoji with its modifier stays whole.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, displayName_);
+    const qsizetype end = graphemes.toNextBoundary();
+    if (end <= 0) {
+        return steam_completion_texts::unknownInitial;
+    }
+    return displayName_.left(end);
+}
+
+void SteamPendingFormModel::setPhone(const QString& phone) {
+    if (phone_ != phone) {
+        phone_ = phone;
+        Q_EMIT phoneChanged();
+    }
+}
+
+QString SteamPendingFormModel::codeLine() const {
+    const QString number = normalizePhone(phone_).value_or(QString());
+    return auth_texts::codeLineBefore + toPersianDigits(number) + auth_texts::codeLineAfter;
+}
+
+void SteamPendingFormModel::chooseNew() {
+    if (!isShown() || wantsNew_) {
+        return;
+    }
+    wantsNew_ = true;
+    Q_EMIT stepChanged();
+}
+
+void SteamPendingFormModel::linkExisting() {
+    if (isShown() && links_.onLinkExisting) {
+        links_.onLinkExisting();
+    }
+}
+
+void SteamPendingFormModel::cancel() {
+    if (isShown() && links_.onCancel) {
+        links_.onCancel();
+    }
+}
+
+void SteamPendingFormModel::sendOtp() {
+    startDetached(sendOtpTask());
+}
+void SteamPendingFormModel::registerAccount() {
+    startDetached(registerTask());
+}
+
+QCoro::Task<> SteamPendingFormModel::sendOtpTask() {
+    const std::optional<QString> number = normalizePhone(phone_);
+    if (!number) {
+        setError(auth_texts::phoneInvalid);
+        co_return;
+    }
+    QPointer<SteamPendingFormModel> self(this);
+    ApiClient& api = api_;
+    const QString phone = *number;
+    Action action = [&api, phone] { return requestCode(api, phone); };
+    const bool ok = co_await run(std::move(action));
+    if (ok && self && self->isShown()) {
+        self->setCodeSent();
+    }
+}
+
+QCoro::Task<> SteamPendingFormModel::registerTask() {
+    const std::optional<QString> number = normalizePhone(phone_);
+    if (!number || code_.size() != 5) {
+        setError(auth_texts::codeIncomplete);
+        co_return;
+    }
+    SteamRegistration form;
+    form.code = steamCode_;
+    form.otpCode = code_;
+    form.phone = *number;
+    QPointer<SteamPendingFormModel> self(this);
+    ApiClient& api = api_;
+    auto onTokens = links_.onTokens;
+    Action action = [&api, onTokens, form] { return registerWithSteam(api, onTokens, form); };
+    const bool ok = co_await run(std::move(action));
+    if (!ok && self && self->isShown()) {
+        self->code_.clear();
+        Q_EMIT self->codeCleared();
+    }
+}
+
+void SteamPendingFormModel::onDisposed() {
+    if (countdown_) {
+        countdown_->stop();
+    }
+}
+
+void SteamPendingFormModel::setCodeSent() {
+    if (codeSent_) {
+        return;
+    }
+    codeSent_ = true;
+    code_.clear();
+    ApiClient& api = api_;
+    const QString phone = normalizePhone(phone_).value_or(QString());
+    countdown_ =
+        new ResendCountdown([&api, phone] { return requestCode(api, phone); }, resendTiming_, this);
+    Q_EMIT stepChanged();
+}
+
+}  // namespace korvane

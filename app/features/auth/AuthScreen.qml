@@ -118,20 +118,12 @@ Item {
     Component {
         id: registerView
 
-        FormPlaceholder {
-            property QtObject form
-            title: AuthTexts.registerLink
-            onBack: root.model.showLogin()
-        }
+        RegisterForm {}
     }
     Component {
         id: forgotView
 
-        FormPlaceholder {
-            property QtObject form
-            title: AuthTexts.forgotLink
-            onBack: root.model.showLogin()
-        }
+        ForgotForm {}
     }
     Component {
         id: waitingView
@@ -144,10 +136,6 @@ Item {
     Component {
         id: pendingView
 
-        FormPlaceholder {
-            property QtObject form
-            title: AuthTexts.steamButton
-            onBack: root.model.cancelCompletion()
-        }
+        SteamPendingForm {}
     }
 }

@@ -14,6 +14,7 @@
 #include "core/steam/steam_verifier.h"
 #include "features/auth/auth_screen_model.h"
 #include "features/auth/login_form_model.h"
+#include "features/auth/register/register_form_model.h"
 
 using namespace korvane;
 using namespace korvane::test;
@@ -291,7 +292,7 @@ private Q_SLOTS:
         QPointer<QObject> first = f.screen.form();
         f.login()->setEmail(u"a@b.ir"_s);
         f.screen.showRegister();
-        QCOMPARE(f.screen.form(), nullptr);
+        QVERIFY(qobject_cast<RegisterFormModel*>(f.screen.form()) != nullptr);
         f.screen.showLogin();
         QVERIFY(f.login() != nullptr);
         QVERIFY(f.login()->email().isEmpty());

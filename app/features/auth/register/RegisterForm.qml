@@ -119,6 +119,7 @@ Column {
                         height: 14
                     }
                     AppField {
+                        objectName: "emailPassword"
                         width: parent.width
                         label: RegisterTexts.passwordLabel
                         icon: "lock_rounded"
@@ -152,7 +153,7 @@ Column {
                         width: parent.width
                         label: RegisterTexts.createButton
                         icon: "rocket_launch_rounded"
-                        boxHeight: 54
+                        height: 54
                         loading: root.form.busy
                         onTap: root.form.registerEmail()
                     }
@@ -275,7 +276,7 @@ Column {
                 width: parent.width
                 label: RegisterTexts.sendCodeButton
                 icon: "send_rounded"
-                boxHeight: 54
+                height: 54
                 loading: root.form.busy
                 onTap: root.form.sendOtp()
             }
@@ -305,6 +306,8 @@ Column {
             }
             OtpField {
                 id: cells
+
+                objectName: "cells"
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 length: 5
@@ -336,7 +339,7 @@ Column {
                 width: parent.width
                 label: RegisterTexts.createButton
                 icon: "rocket_launch_rounded"
-                boxHeight: 54
+                height: 54
                 loading: root.form.busy
                 onTap: root.form.registerPhone()
             }

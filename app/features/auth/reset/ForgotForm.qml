@@ -98,7 +98,7 @@ Column {
                 width: parent.width
                 label: ResetTexts.sendCodeButton
                 icon: "send_rounded"
-                boxHeight: 54
+                height: 54
                 loading: root.form.busy
                 onTap: root.form.request()
             }
@@ -130,6 +130,8 @@ Column {
             OtpField {
                 id: cells
 
+                objectName: "cells"
+
                 anchors.horizontalCenter: parent.horizontalCenter
                 length: 5
                 autofocus: true
@@ -148,6 +150,7 @@ Column {
                 height: 16
             }
             AppField {
+                objectName: "newPassword"
                 width: parent.width
                 label: ResetTexts.newPasswordLabel
                 icon: "lock_reset_rounded"
@@ -173,7 +176,7 @@ Column {
                 width: parent.width
                 label: ResetTexts.changeButton
                 icon: "check_circle_rounded"
-                boxHeight: 54
+                height: 54
                 loading: root.form.busy
                 onTap: root.form.confirm()
             }

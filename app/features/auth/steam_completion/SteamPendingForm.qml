@@ -128,7 +128,7 @@ Column {
                 width: parent.width
                 label: SteamCompletionTexts.wantNew
                 icon: "person_add_alt_1_rounded"
-                boxHeight: 54
+                height: 54
                 loading: false
                 onTap: root.form.chooseNew()
             }
@@ -140,7 +140,7 @@ Column {
                 width: parent.width
                 label: SteamCompletionTexts.linkExisting
                 icon: "link_rounded"
-                boxHeight: 50
+                height: 50
                 onTap: root.form.linkExisting()
             }
         }
@@ -182,7 +182,7 @@ Column {
                 width: parent.width
                 label: SteamCompletionTexts.sendCodeButton
                 icon: "send_rounded"
-                boxHeight: 54
+                height: 54
                 loading: root.form.busy
                 onTap: root.form.sendOtp()
             }
@@ -212,6 +212,8 @@ Column {
             }
             OtpField {
                 id: cells
+
+                objectName: "cells"
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 length: 5
@@ -243,7 +245,7 @@ Column {
                 width: parent.width
                 label: SteamCompletionTexts.createButton
                 icon: "rocket_launch_rounded"
-                boxHeight: 54
+                height: 54
                 loading: root.form.busy
                 onTap: root.form.registerAccount()
             }

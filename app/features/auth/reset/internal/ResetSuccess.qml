@@ -84,7 +84,7 @@ Column {
         width: root.width
         label: ResetTexts.goToLogin
         icon: "login_rounded"
-        boxHeight: 54
+        height: 54
         loading: false
         onTap: root.back()
     }

@@ -1,0 +1,209 @@
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <fake_platform_server.h>
+#include <wait_for.h>
+
+#include <memory>
+
+#include "core/api/api_client.h"
+#include "features/auth/register/register_form_model.h"
+#include "features/auth/reset/forgot_form_model.h"
+#include "features/auth/steam_completion/steam_pending_form_model.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray kTokens = R"({"accessToken":"a1","refreshToken":"r1"})";
+
+// Shows one form view on its model, right to left as in the launcher.
+class FormView {
+public:
+    FormView(const QByteArray& type, QObject* model) {
+        engine_.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(&engine_);
+        component.setData(
+            "import QtQuick\nimport Korvane.App\n"
+            "Item { width: 520; height: 900; required property QtObject model\n"
+            "  Item { anchors.fill: parent; anchors.margins: 40\n"
+            "    LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true\n"
+            "    " +
+                type + " { width: parent.width; form: model } } }\n",
+            QUrl(u"qrc:/form_view_test.qml"_s));
+        if (component.isError()) {
+            qWarning() << component.errorString();
+            return;
+        }
+        root_.reset(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{u"model"_s, QVariant::fromValue(model)}})));
+        if (!root_) {
+            qWarning() << component.errorString();
+            return;
+        }
+        root_->setParentItem(window_.contentItem());
+        window_.resize(520, 900);
+        window_.show();
+        if (!QTest::qWaitForWindowExposed(&window_)) {
+            root_.reset();
+        }
+    }
+
+    bool ready() const { return root_ != nullptr; }
+
+    // The shown item of that name; a step that is leaving is no longer enabled.
+    QQuickItem* item(const QString& name) const {
+        for (QQuickItem* found : root_->findChildren<QQuickItem*>(name)) {
+            if (found->isVisible() && found->isEnabled()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Whole, at rest, inside every clipping box around it: it takes clicks.
+    static bool settled(QQuickItem* item) {
+        const QRectF box = item->mapRectToScene(item->boundingRect());
+        if (item->mapToScene({0, 0}).x() != 40) {
+            return false;
+        }
+        for (QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+            if (outer->clip() && !outer->mapRectToScene(outer->boundingRect()).contains(box)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void click(QQuickItem* item) {
+        const QPoint centre = item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
+        QTest::mouseClick(&window_, Qt::LeftButton, {}, centre);
+    }
+
+    void type(const QString& text) {
+        for (const QChar c : text) {
+            const auto key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, &window_, key, QString(c), Qt::NoModifier);
+        }
+    }
+
+    void enter() { QTest::keyClick(&window_, Qt::Key_Return); }
+
+private:
+    QQmlEngine engine_;
+    QQuickWindow window_;
+    std::unique_ptr<QQuickItem> root_;
+};
+
+struct Platform {
+    FakePlatformServer server;
+    QNetworkAccessManager http;
+    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+
+    QList<QByteArray> paths() const {
+        QList<QByteArray> list;
+        for (const RecordedRequest& request : server.requests()) {
+            list.append(request.path());
+        }
+        return list;
+    }
+};
+
+QCoro::Task<> keep(TokenPair) {
+    co_return;
+}
+
+}  // namespace
+
+class SignupViewsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The reset's code waits for the new password: a full code sends nothing, Enter in the
+    // password field does.
+    void resetCodeWaitsForThePassword() {
+        Platform p;
+        p.server.route("POST", "/auth/password-reset/request", FakeReply::json(200, "{}"));
+        p.server.route("POST", "/auth/password-reset/confirm", FakeReply::json(200, "{}"));
+        ForgotFormModel model(p.api, {}, ResendTiming{60, 1s});
+        FormView view("ForgotForm", &model);
+        QVERIFY(view.ready());
+        model.setPhone(u"09121234567"_s);
+        test::waitFor(model.requestTask());
+        QTRY_VERIFY(view.item(u"cells"_s) != nullptr);
+        p.server.clearRequests();
+
+        view.type(u"12345"_s);
+        QTest::qWait(100);
+        QVERIFY(p.server.requests().isEmpty());
+
+        view.click(view.item(u"newPassword"_s));
+        view.type(u"longpass"_s);
+        view.enter();
+        QTRY_COMPARE(p.paths(), QList<QByteArray>{"/auth/password-reset/confirm"});
+        QCOMPARE(p.server.requests().first().body,
+                 R"({"phone":"09121234567","code":"12345","newPassword":"longpass"})");
+        QTRY_COMPARE(model.step(), 2);
+    }
+
+    // Completing the code signs up at once; a refused code empties the cells on screen.
+    void steamCodeRegistersWhenComplete() {
+        Platform p;
+        p.server.route("POST", "/auth/otp/request", FakeReply::json(200, "{}"));
+        p.server.route("POST", "/auth/steam/register",
+                       FakeReply::json(400, R"({"message":"کد نادرست است"})"));
+        SteamPendingFormModel model(p.api, u"S1"_s, std::nullopt, {keep, {}, {}},
+                                    ResendTiming{60, 1s});
+        FormView view("SteamPendingForm", &model);
+        QVERIFY(view.ready());
+        model.chooseNew();
+        model.setPhone(u"09121234567"_s);
+        test::waitFor(model.sendOtpTask());
+        QTRY_VERIFY(view.item(u"cells"_s) != nullptr);
+        p.server.clearRequests();
+
+        view.type(u"12345"_s);
+        QTRY_COMPARE(p.paths(), QList<QByteArray>{"/auth/steam/register"});
+        QTRY_COMPARE(model.error(), u"کد نادرست است"_s);
+        QCOMPARE(view.item(u"cells"_s)->property("text").toString(), QString());
+    }
+
+    // The e-mail tab keeps its password while the mobile tab is shown.
+    void emailPasswordSurvivesTheOtherTab() {
+        Platform p;
+        p.server.route("POST", "/auth/register/email", FakeReply::json(201, kTokens));
+        FormLinks links;
+        links.onTokens = keep;
+        RegisterFormModel model(p.api, links, ResendTiming{60, 1s});
+        FormView view("RegisterForm", &model);
+        QVERIFY(view.ready());
+        model.setTab(1);
+        QTRY_VERIFY(view.item(u"emailPassword"_s) != nullptr);
+        QQuickItem* password = view.item(u"emailPassword"_s);
+        QTRY_VERIFY(FormView::settled(password));
+        view.click(password->findChild<QQuickItem*>(u"input"_s));
+        view.type(u"secret 12"_s);
+
+        model.setTab(0);
+        QTRY_VERIFY(!password->isVisible());
+        model.setTab(1);
+        QTRY_VERIFY(view.item(u"emailPassword"_s) == password);
+        QCOMPARE(password->property("text").toString(), u"secret 12"_s);
+
+        model.setEmail(u"a@b.c"_s);
+        model.setEmailUsername(u"gamer_ali"_s);
+        test::waitFor(model.registerEmailTask());
+        QCOMPARE(p.server.requests().size(), 1);
+        QVERIFY(p.server.requests().first().body.contains(R"("password":"secret 12")"));
+    }
+};
+
+QTEST_MAIN(SignupViewsTest)
+#include "tst_signup_views.moc"

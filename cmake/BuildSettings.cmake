@@ -11,6 +11,14 @@ set(KORVANE_UPDATE_MANIFEST_URL "${KORVANE_API_BASE_URL}/desktop/launcher-latest
 set(KORVANE_UPDATE_PUBLIC_KEY "KCY3HMCBEDNI4dwUdJ6x5s4Z6bFueiF3Yv8dd3HDXkc=" CACHE STRING "Update signing public key")
 # Prefix of every signed update text: 20 ASCII characters ending with a vertical bar.
 set(KORVANE_UPDATE_SIGNING_TAG "korvane-launcher-v1|" CACHE STRING "Update signing tag")
+# Development only: a certificate the updater trusts besides the system's (the stand-in
+# platform's installer port). Release builds leave it empty.
+set(KORVANE_UPDATE_EXTRA_CA_FILE "" CACHE FILEPATH "Extra certificate the updater trusts (development)")
+set(KORVANE_UPDATE_EXTRA_CA_PEM "")
+if(KORVANE_UPDATE_EXTRA_CA_FILE)
+    file(READ "${KORVANE_UPDATE_EXTRA_CA_FILE}" KORVANE_UPDATE_EXTRA_CA_PEM)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${KORVANE_UPDATE_EXTRA_CA_FILE}")
+endif()
 string(LENGTH "${KORVANE_UPDATE_SIGNING_TAG}" signing_tag_length)
 if(NOT signing_tag_length EQUAL 20 OR NOT KORVANE_UPDATE_SIGNING_TAG MATCHES "^[ -~]*[|]$")
     message(FATAL_ERROR "KORVANE_UPDATE_SIGNING_TAG must be 20 ASCII characters ending with |")

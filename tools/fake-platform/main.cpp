@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform.h"
+#include "update_offer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,10 +32,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fake-platform: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
+    // A newer build is on offer, its installer on the next port.
+    korvane::fake::UpdateOffer update(u"0.3.1"_s);
+    if (port == 65535 || !update.listen(static_cast<quint16>(port + 1))) {
+        std::fprintf(stderr, "fake-platform: cannot listen on 127.0.0.1:%u\n", port + 1);
+        return 1;
+    }
     korvane::fake::Platform platform(server.baseUrl(),
                                      QString::fromLatin1(korvane::build::kWebsiteUrl));
-    server.setHandler([&platform](const korvane::test::RecordedRequest& request) {
-        return platform.handle(request);
+    server.setHandler([&platform, &update](const korvane::test::RecordedRequest& request) {
+        return update.isManifestRequest(request) ? update.manifestReply()
+                                                 : platform.handle(request);
     });
     // Nobody reads the log of requests here; keep it from growing.
     QObject::connect(&server, &korvane::test::FakePlatformServer::requestReceived, &server,

@@ -5,6 +5,8 @@
 #include <QCoroTimer>
 #include <QFile>
 #include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include "core/async/detached.h"
 #include "installer_download.h"
@@ -23,8 +25,7 @@ struct DeleteLater {
 };
 using ReplyHandle = std::unique_ptr<QNetworkReply, DeleteLater>;
 
-QNetworkRequest manifestRequest(const QUrl& url) {
-    QNetworkRequest request(url);
+QNetworkRequest manifestRequest(QNetworkRequest request) {
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("Cache-Control", "no-cache");
     return request;
@@ -93,6 +94,16 @@ void Updater::setProgress(double progress) {
     Q_EMIT changed();
 }
 
+QNetworkRequest Updater::requestFor(const QUrl& url) const {
+    QNetworkRequest request(url);
+    if (!settings_.extraCaPem.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(QSslCertificate::fromData(settings_.extraCaPem));
+        request.setSslConfiguration(ssl);
+    }
+    return request;
+}
+
 int Updater::compareWithCurrentVersion(const QString& version) const {
     return compareVersions(version, settings_.currentVersion);
 }
@@ -104,7 +115,7 @@ bool Updater::verifySignature(const QString& version, const QString& digest,
 }
 
 QCoro::Task<std::optional<UpdateManifest>> Updater::fetchManifest() {
-    const ReplyHandle reply(client_.get(manifestRequest(settings_.manifestUrl)));
+    const ReplyHandle reply(client_.get(manifestRequest(requestFor(settings_.manifestUrl))));
     const bool finished = co_await qCoro(reply.get()).waitForFinished(settings_.manifestTimeout);
     co_return readManifestReply(*reply, finished);
 }
@@ -137,7 +148,7 @@ QCoro::Task<> Updater::check(bool manual) {
 
 std::unique_ptr<InstallerDownload> Updater::startInstallerDownload(const UpdateManifest& manifest,
                                                                    const QString& partialPath) {
-    QNetworkRequest request{QUrl(manifest.url)};
+    QNetworkRequest request = requestFor(QUrl(manifest.url));
     request.setTransferTimeout(static_cast<int>(settings_.installerStallTimeout.count()));
     return std::make_unique<InstallerDownload>(client_.get(request), partialPath, manifest.size,
                                                settings_.installerHeadTimeout,

@@ -65,6 +65,7 @@ Q_SIGNALS:
 
 private:
     void setStatus(UpdateStatus status, const QString& error = {});
+    QNetworkRequest requestFor(const QUrl& url) const;
     QCoro::Task<std::optional<UpdateManifest>> fetchManifest();
     std::unique_ptr<InstallerDownload> startInstallerDownload(const UpdateManifest& manifest,
                                                               const QString& partialPath);

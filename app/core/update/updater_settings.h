@@ -17,6 +17,8 @@ struct UpdaterSettings {
     QUrl manifestUrl = QUrl(QString::fromUtf8(build::kUpdateManifestUrl));
     QString publicKey = QString::fromLatin1(build::kUpdatePublicKey);
     QByteArray signingTag = build::kUpdateSigningTag;
+    // Certificates trusted besides the system's; only development builds have one.
+    QByteArray extraCaPem = build::kUpdateExtraCaPem;
     QString currentVersion = QString::fromUtf8(build::kClientVersion);
     QString tempFolder = QDir::tempPath();
     std::chrono::milliseconds firstCheckDelay{6'000};

@@ -367,6 +367,7 @@ private Q_SLOTS:
         QVERIFY(f.updater->manifest());
     }
 
+    // Written like a download: not executable yet.
     void startsARealProgramDetached() {
         QTemporaryDir temp;
         const QString script = temp.filePath(QStringLiteral("installer.sh"));
@@ -374,7 +375,6 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
         file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         korvane::DetachedInstallerLauncher launcher;
         QVERIFY(launcher.startDetached(script, {QStringLiteral("/SILENT"), QStringLiteral("a b")}));
         QFile written(script + QStringLiteral(".args"));

@@ -23,30 +23,20 @@ Item {
     // The boot starts once the view is in place; a theme change does not start it again.
     Component.onCompleted: flowModel.start()
 
-    // Placeholder of the animated backdrop (built by the backdrop's issue).
-    Rectangle {
+    AnimatedBackdrop {
+        id: backdrop
+
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: PaletteScope.palette.background
-            }
-            GradientStop {
-                position: 1
-                color: PaletteScope.palette.surface
-            }
-        }
+        Component.onCompleted: GlassBackdrop.item = backdrop
     }
 
     Column {
         anchors.fill: parent
 
-        // Placeholder of the title bar (built by the title bar's issue).
-        Item {
+        AppTitleBar {
             id: titleBar
 
             width: parent.width
-            height: 40
         }
 
         StageCrossFade {
@@ -92,17 +82,11 @@ Item {
         }
     }
 
-    // Placeholder of the theme picker (built by the picker's issue).
     Component {
         id: pickerStage
 
-        StagePlaceholder {
-            title: "انتخاب تم"
-            actionText: "ادامه"
-            onAction: {
-                flow.theme.markChosen();
-                flowModel.pickerContinue();
-            }
+        ThemePickerScreen {
+            onContinued: flowModel.pickerContinue()
         }
     }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QQuickPaintedItem>
+
+namespace korvane {
+
+// The backdrop's faint dot grid, fading out from the centre. Painted into the item's texture
+// only when its size or colour changes; every other frame replays the texture.
+class BackdropDotGrid : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor dotColor READ dotColor WRITE setDotColor NOTIFY dotColorChanged)
+    Q_PROPERTY(bool light READ light WRITE setLight NOTIFY lightChanged)
+    Q_PROPERTY(int recordCount READ recordCount NOTIFY recorded)
+
+public:
+    struct Dot {
+        QPointF centre;
+        double alpha;
+    };
+
+    static constexpr double kSpacing = 34;
+    static constexpr double kRadius = 0.9;
+
+    explicit BackdropDotGrid(QQuickItem* parent = nullptr);
+
+    // The dots of a grid of `size`, with each dot's alpha before the colour's own.
+    static QList<Dot> dots(QSizeF size, bool light);
+
+    QColor dotColor() const { return dotColor_; }
+    void setDotColor(const QColor& colour);
+    bool light() const { return light_; }
+    void setLight(bool light);
+    int recordCount() const { return recordCount_; }
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void dotColorChanged();
+    void lightChanged();
+    void recorded();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QColor dotColor_;
+    bool light_ = false;
+    int recordCount_ = 0;
+};
+
+}  // namespace korvane

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSizeF>
+#include <QVariantList>
+
+#include "animation_gate.h"
+
+namespace korvane {
+
+// One rising dot of the backdrop; fixed once made.
+struct BackdropParticle {
+    double x;      // 0..1 of the width at time 0
+    double y;      // 0..1 of the height at time 0
+    double size;   // radius in pixels
+    double speed;  // heights per second
+    double phase;  // 0..2π
+    double depth;  // parallax factor
+};
+
+// The motion of the animated backdrop: the clock with its frame throttle, the pointer parallax
+// and the fixed particles, plus where each glow and particle stands at a time. The pointer is
+// read through a filter on the area's window: items above the backdrop take the hover events.
+class BackdropModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* area READ area WRITE setArea NOTIFY areaChanged)
+    Q_PROPERTY(double time READ time NOTIFY frameChanged)
+    Q_PROPERTY(QPointF parallax READ parallax NOTIFY frameChanged)
+    Q_PROPERTY(QVariantList glowCentres READ glowCentres NOTIFY frameChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+
+public:
+    static constexpr int kParticleCount = 46;
+    static constexpr int kGlowCount = 3;
+    static constexpr qint64 kFrameMs = 32;
+    static constexpr double kEase = 0.12;
+
+    explicit BackdropModel(QObject* parent = nullptr);
+
+    // The same 46 particles on every run (seed 7, six draws each).
+    static QList<BackdropParticle> makeParticles();
+    static QPointF glowCentre(int index, QSizeF area, double t, QPointF parallax);
+    static QPointF particleCentre(const BackdropParticle& p, QSizeF area, double t,
+                                  QPointF parallax);
+    // Alpha of a particle's colour at time t.
+    static double particleAlpha(const BackdropParticle& p, double t, bool light);
+
+    QQuickItem* area() const { return area_; }
+    void setArea(QQuickItem* area);
+    double time() const { return time_; }
+    QPointF parallax() const { return parallax_; }
+    QPointF targetParallax() const { return target_; }
+    QVariantList glowCentres() const;
+    const QList<BackdropParticle>& particles() const { return particles_; }
+    bool running() const { return gate_.shown(); }
+
+    // One ticker call with the time since the clock started; false when throttled.
+    bool tick(qint64 elapsedUs);
+    // The pointer at `position` inside an area of `size`; ignored for an empty area.
+    void hover(QPointF position, QSizeF size);
+    // One display frame, timed by the model's own clock (it runs on while muted).
+    Q_INVOKABLE void frame();
+
+Q_SIGNALS:
+    void areaChanged();
+    void frameChanged();
+    void runningChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void followWindow();
+
+    QList<BackdropParticle> particles_;
+    QPointer<QQuickItem> area_;
+    QPointer<QWindow> window_;
+    AnimationGate gate_;
+    QElapsedTimer clock_;
+    qint64 lastFrameUs_ = 0;
+    double time_ = 0;
+    QPointF target_;
+    QPointF parallax_;
+};
+
+}  // namespace korvane

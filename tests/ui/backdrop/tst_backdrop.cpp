@@ -1,0 +1,243 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+#include "ui/backdrop/animation_gate.h"
+#include "ui/backdrop/backdrop_dot_grid.h"
+#include "ui/backdrop/backdrop_model.h"
+
+using namespace korvane;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The backdrop under a hover-aware item that covers it, as the stages cover it in the launcher.
+constexpr char kCoveredBackdrop[] = R"(
+import QtQuick
+import Korvane.App
+Item {
+    width: 400; height: 200
+    AnimatedBackdrop { objectName: "backdrop"; anchors.fill: parent }
+    MouseArea { anchors.fill: parent; hoverEnabled: true }
+}
+)";
+
+struct Shown {
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+    BackdropModel* model = nullptr;
+    BackdropDotGrid* grid = nullptr;
+
+    Shown() {
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(&engine);
+        component.setData(kCoveredBackdrop, QUrl(u"qrc:/backdrop_test.qml"_s));
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!root) {
+            qWarning() << component.errorString();
+            return;
+        }
+        root->setParentItem(window.contentItem());
+        window.resize(400, 200);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            return;
+        }
+        auto* backdrop = root->findChild<QQuickItem*>(u"backdrop"_s);
+        model = backdrop->property("model").value<BackdropModel*>();
+        grid = root->findChild<BackdropDotGrid*>(u"dotGrid"_s);
+    }
+};
+
+}  // namespace
+
+class TstBackdrop : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The same particles on every run, each in its range, drawn six at a time from seed 7.
+    void particlesAreFixed() {
+        const QList<BackdropParticle> a = BackdropModel::makeParticles();
+        const QList<BackdropParticle> b = BackdropModel::makeParticles();
+        QCOMPARE(a.size(), 46);
+        QRandomGenerator seven(7);
+        for (int i = 0; i < a.size(); ++i) {
+            QCOMPARE(a[i].x, b[i].x);
+            QCOMPARE(a[i].depth, b[i].depth);
+            QCOMPARE(a[i].x, seven.generateDouble());
+            QCOMPARE(a[i].y, seven.generateDouble());
+            QCOMPARE(a[i].size, 0.8 + 1.8 * seven.generateDouble());
+            QCOMPARE(a[i].speed, 0.012 + 0.03 * seven.generateDouble());
+            QCOMPARE(a[i].phase, 2 * M_PI * seven.generateDouble());
+            QCOMPARE(a[i].depth, 0.3 + 0.9 * seven.generateDouble());
+            QVERIFY(a[i].size >= 0.8 && a[i].size < 2.6);
+            QVERIFY(a[i].speed >= 0.012 && a[i].speed < 0.042);
+        }
+    }
+
+    // A particle rises with time and comes back in at the bottom.
+    void particleRisesAndWraps_data() {
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("expectedY");
+        QTest::newRow("at start") << 0.5 << 0.0 << 50.0;
+        QTest::newRow("risen") << 0.5 << 10.0 << 30.0;
+        QTest::newRow("through the top") << 0.1 << 10.0 << 90.0;
+        QTest::newRow("many turns") << 0.1 << 510.0 << 90.0;
+    }
+    void particleRisesAndWraps() {
+        QFETCH(double, y);
+        QFETCH(double, t);
+        QFETCH(double, expectedY);
+        const BackdropParticle p{0.5, y, 1, 0.02, 0, 1};
+        const QPointF c = BackdropModel::particleCentre(p, QSizeF(200, 100), t, {});
+        QVERIFY2(std::abs(c.y() - expectedY) < 1e-6, qPrintable(QString::number(c.y())));
+        QVERIFY(std::abs(c.x() - (0.5 + 0.012 * std::sin(0.4 * t)) * 200) < 1e-9);
+    }
+
+    // Frames closer than 32 whole milliseconds to the last accepted one are dropped.
+    void framesAreThrottled_data() {
+        QTest::addColumn<QList<qint64>>("elapsedUs");
+        QTest::addColumn<QList<bool>>("accepted");
+        QTest::newRow("display frames")
+            << QList<qint64>{0, 16000, 31999, 32000, 48000, 63999, 64000}
+            << QList<bool>{false, false, false, true, false, false, true};
+        QTest::newRow("a fraction short")
+            << QList<qint64>{32999, 64998, 65000} << QList<bool>{true, false, true};
+    }
+    void framesAreThrottled() {
+        QFETCH(QList<qint64>, elapsedUs);
+        QFETCH(QList<bool>, accepted);
+        BackdropModel model;
+        for (int i = 0; i < elapsedUs.size(); ++i) {
+            QCOMPARE(model.tick(elapsedUs[i]), accepted[i]);
+        }
+    }
+
+    // After a pause the clock jumps to the elapsed time; missed frames are not replayed.
+    void resumeJumpsAhead() {
+        BackdropModel model;
+        model.hover({100, 50}, {100, 100});
+        QVERIFY(model.tick(32000));
+        QVERIFY(model.tick(5'000'000));
+        QCOMPARE(model.time(), 5.0);
+        QCOMPARE(model.parallax().x(), 1 - 0.88 * 0.88);
+    }
+
+    // The pointer sets the target at once; the smoothed value eases towards it frame by frame.
+    void parallaxEasesTowardsPointer() {
+        BackdropModel model;
+        const QSizeF area(400, 200);
+        model.hover({400, 100}, area);
+        QCOMPARE(model.targetParallax(), QPointF(1, 0));
+        QCOMPARE(model.parallax(), QPointF(0, 0));
+        for (int n = 1; n <= 30; ++n) {
+            QVERIFY(model.tick(n * 32000));
+            QVERIFY(std::abs(model.parallax().x() - (1 - std::pow(0.88, n))) < 1e-12);
+        }
+        const QPointF leaning = BackdropModel::glowCentre(0, area, 0, {1, 0});
+        const QPointF centred = BackdropModel::glowCentre(0, area, 0, {});
+        QCOMPARE(leaning.x() - centred.x(), 26.0);
+        model.hover({0, 0}, area);
+        QCOMPARE(model.targetParallax(), QPointF(-1, -1));
+        model.hover({10, 10}, QSizeF(0, 200));
+        QCOMPARE(model.targetParallax(), QPointF(-1, -1));
+    }
+
+    // Items above the backdrop take the hover events; the backdrop still follows the pointer,
+    // and its grid leans the other way.
+    void pointerIsFollowedUnderOtherItems() {
+        Shown shown;
+        QVERIFY(shown.model && shown.grid);
+        QTest::mouseMove(&shown.window, QPoint(400, 100));
+        QCOMPARE(shown.model->targetParallax(), QPointF(1, 0));
+        for (int n = 1; n <= 60; ++n) {
+            shown.model->tick(n * 32000);
+        }
+        QVERIFY(shown.grid->x() < -9.9 && shown.grid->x() >= -10);
+        QCOMPARE(shown.grid->y(), 0.0);
+    }
+
+    void gateFollowsLifecycle_data() {
+        QTest::addColumn<Qt::ApplicationState>("state");
+        QTest::addColumn<QWindow::Visibility>("visibility");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("active") << Qt::ApplicationActive << QWindow::Windowed << true;
+        QTest::newRow("inactive") << Qt::ApplicationInactive << QWindow::Maximized << true;
+        QTest::newRow("hidden app") << Qt::ApplicationHidden << QWindow::Windowed << false;
+        QTest::newRow("suspended") << Qt::ApplicationSuspended << QWindow::FullScreen << false;
+        QTest::newRow("minimised") << Qt::ApplicationActive << QWindow::Minimized << false;
+        QTest::newRow("hidden window") << Qt::ApplicationInactive << QWindow::Hidden << false;
+    }
+    void gateFollowsLifecycle() {
+        QFETCH(Qt::ApplicationState, state);
+        QFETCH(QWindow::Visibility, visibility);
+        QFETCH(bool, shown);
+        QCOMPARE(AnimationGate::shownFor(state, visibility), shown);
+    }
+
+    // Minimising or hiding the window stops the backdrop's ticker; showing it again restarts it.
+    void pausesWhileHidden() {
+        Shown shown;
+        QVERIFY(shown.model);
+        QVERIFY(shown.model->running());
+        QTRY_VERIFY(shown.model->time() > 0);
+        shown.window.showMinimized();
+        QTRY_VERIFY(!shown.model->running());
+        shown.window.showNormal();
+        QTRY_VERIFY(shown.model->running());
+        shown.window.hide();
+        QTRY_VERIFY(!shown.model->running());
+        const double stopped = shown.model->time();
+        QTest::qWait(120);
+        QCOMPARE(shown.model->time(), stopped);
+    }
+
+    // Light and dark grids: alpha fades from the centre, dots outside the reach are left out.
+    void dotGridFades_data() {
+        QTest::addColumn<bool>("light");
+        QTest::addColumn<double>("peak");
+        QTest::newRow("light") << true << 0.09;
+        QTest::newRow("dark") << false << 0.10;
+    }
+    void dotGridFades() {
+        QFETCH(bool, light);
+        QFETCH(double, peak);
+        const QList<BackdropDotGrid::Dot> dots = BackdropDotGrid::dots(QSizeF(340, 340), light);
+        double brightest = 0;
+        for (const auto& dot : dots) {
+            const double d = std::hypot(dot.centre.x() - 170, dot.centre.y() - 170) / (0.62 * 340);
+            QVERIFY(d <= 1);
+            QVERIFY(std::abs(dot.alpha - (1 - d) * peak) < 1e-12);
+            QCOMPARE(std::fmod(dot.centre.x() + 34, 34.0), 0.0);
+            brightest = std::max(brightest, dot.alpha);
+        }
+        QVERIFY(std::abs(brightest - peak) < 1e-12);  // (170, 170) is on the grid
+        QVERIFY(BackdropDotGrid::dots(QSizeF(0, 0), light).isEmpty());
+    }
+
+    // The grid is drawn once per size; frames in between replay it.
+    void dotGridRecordsOncePerSize() {
+        Shown shown;
+        QVERIFY(shown.grid);
+        QTRY_COMPARE(shown.grid->recordCount(), 1);
+        const double start = shown.model->time();
+        QTRY_VERIFY(shown.model->time() > start + 0.2);
+        QCOMPARE(shown.grid->recordCount(), 1);
+        shown.window.resize(500, 260);
+        shown.root->setSize(QSizeF(500, 260));
+        QTRY_COMPARE(shown.grid->recordCount(), 2);
+        QTest::qWait(200);
+        QCOMPARE(shown.grid->recordCount(), 2);
+    }
+};
+
+QTEST_MAIN(TstBackdrop)
+#include "tst_backdrop.moc"

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Measures the CPU time the launcher spends per second on the sign-in stage with the animated
+# backdrop running, then with its window minimised, on a virtual display with a small window
+# manager (minimising needs one). A benchmark, not a test. Needs Xvfb, openbox, xdotool and
+# dbus-run-session.
+# Usage: tools/bench_backdrop/bench.sh [build folder] [seconds per measurement]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+seconds=${2:-10}
+
+for tool in Xvfb openbox xdotool dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A first run whose theme is already confirmed and that holds no tokens: boot, then sign-in.
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_CONFIG_HOME/Korvane Games" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+printf '[General]\nlauncher.themeChosen=true\n' >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
+
+display=":$((200 + RANDOM % 300))"
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+sleep 1
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+dbus-run-session -- "$build/bin/korvane_launcher" >/dev/null 2>&1 &
+pids+=($!)
+launcher=""
+for _ in $(seq 50); do
+    launcher=$(pgrep -n -f "^$build/bin/korvane_launcher" || true)
+    [[ -n "$launcher" ]] && break
+    sleep 0.2
+done
+[[ -n "$launcher" ]] || { echo "the launcher did not start" >&2; exit 1; }
+window=$(xdotool search --sync --pid "$launcher" --onlyvisible | head -n 1)
+sleep 4  # boot and the stage cross-fade
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$launcher/stat"; }
+# Prints the launcher's CPU seconds per wall second over the measurement time.
+measure() {
+    local start end
+    start=$(cpu_ticks)
+    sleep "$seconds"
+    end=$(cpu_ticks)
+    awk -v d="$((end - start))" -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.3f", d / t / s }'
+}
+
+animating=$(measure)
+xdotool windowminimize --sync "$window"
+sleep 1
+minimised=$(measure)
+echo "CPU seconds per second, sign-in stage, 1240x790:"
+echo "  animating: $animating"
+echo "  minimised: $minimised"

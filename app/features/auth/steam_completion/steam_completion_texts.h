@@ -19,8 +19,6 @@ inline const QString phoneExplain =
     u"برای ساخت حساب، شمارهی موبایلت لازم است (با کد پیامکی تأیید میشود)."_s;
 inline const QString sendCodeButton = u"ارسال کد تأیید"_s;
 inline const QString createButton = u"ساخت حساب و ورود"_s;
-// The letter in the avatar when the persona name is the empty text.
-inline const QString unknownInitial = u"؟"_s;
 
 }  // namespace korvane::steam_completion_texts
 

@@ -1,20 +1,19 @@
 #include "steam_pending_form_model.h"
 
-#include <QTextBoundaryFinder>
-#include <QUrl>
-
 #include "core/api/api_client.h"
 #include "core/async/detached.h"
 #include "core/records/request_inputs.h"
 #include "features/auth/auth_texts.h"
 #include "features/auth/phone_number.h"
 #include "features/auth/steam_completion/steam_completion_texts.h"
+#include "ui/avatar/avatar_helpers.h"
 #include "ui/text/text_helpers.h"
 
 namespace korvane {
-namespace {
 
 using namespace Qt::StringLiterals;
+
+namespace {
 
 // Plain functions with their values in the frame: a lambda's captures would end with the lambda.
 QCoro::Task<> registerWithSteam(ApiClient& api, std::function<QCoro::Task<>(TokenPair)> onTokens,
@@ -25,19 +24,6 @@ QCoro::Task<> registerWithSteam(ApiClient& api, std::function<QCoro::Task<>(Toke
 
 QCoro::Task<> requestCode(ApiClient& api, QString phone) {
     co_await api.requestOtp(phone);
-}
-
-// Platform images load only from the web.
-QString webAddress(const std::optional<QString>& address) {
-    if (!address) {
-        return {};
-    }
-    const QUrl url(*address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty()) {
-        return {};
-    }
-    return *address;
 }
 
 }  // namespace
@@ -53,7 +39,8 @@ SteamPendingFormModel::SteamPendingFormModel(ApiClient& api, QString steamCode,
       resendTiming_(resend) {
     const std::optional<QString> persona = pending ? pending->personaName : std::nullopt;
     displayName_ = persona.value_or(steam_completion_texts::defaultName);
-    avatarUrl_ = webAddress(pending ? pending->avatarUrl : std::nullopt);
+    const std::optional<QString> avatar = pending ? pending->avatarUrl : std::nullopt;
+    avatarUrl_ = avatarPhotoUrl(avatar.value_or(QString())).toString();
 }
 
 QString SteamPendingFormModel::step() const {
@@ -64,13 +51,7 @@ QString SteamPendingFormModel::step() const {
 }
 
 QString SteamPendingFormModel::initial() const {
-    // A whole grapheme, so a letter with its marks or an emoji with its modifier stays whole.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, displayName_);
-    const qsizetype end = graphemes.toNextBoundary();
-    if (end <= 0) {
-        return steam_completion_texts::unknownInitial;
-    }
-    return displayName_.left(end);
+    return avatarInitial(displayName_);
 }
 
 void SteamPendingFormModel::setPhone(const QString& phone) {

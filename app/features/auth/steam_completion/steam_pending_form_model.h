@@ -37,7 +37,7 @@ class SteamPendingFormModel : public AsyncFormState {
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
     // The fallback letter of the avatar.
     Q_PROPERTY(QString initial READ initial CONSTANT)
-    // An http or https address, else empty: the fallback letter shows.
+    // An http or https address, else empty: the initial shows.
     Q_PROPERTY(QString avatarUrl READ avatarUrl CONSTANT)
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY phoneChanged)
     Q_PROPERTY(QString codeLine READ codeLine NOTIFY phoneChanged)

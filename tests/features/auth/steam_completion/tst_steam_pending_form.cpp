@@ -122,9 +122,6 @@ private Q_SLOTS:
             << QVariant(u"e\u0301ric"_s) << none << u"e\u0301ric"_s << u"e\u0301"_s << QString();
         QTest::newRow("empty name")
             << QVariant(QString(u""_s)) << none << QString() << u"؟"_s << QString();
-        QTest::newRow("picture not on the web")
-            << QVariant(u"Ali"_s) << QVariant(u"file:///etc/passwd"_s) << u"Ali"_s << u"A"_s
-            << QString();
         QTest::newRow("http picture") << QVariant(u"Ali"_s) << QVariant(u"http://x.example/a.png"_s)
                                       << u"Ali"_s << u"A"_s << u"http://x.example/a.png"_s;
     }

@@ -27,8 +27,10 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: root.width - avatar.width - 14
 
+                // Aligned to the start edge whatever script the name is in.
                 AppText {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: SteamCompletionTexts.verified
                     size: 12.5
                     weight: 700
@@ -36,6 +38,7 @@ Column {
                 }
                 AppText {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: root.form.displayName
                     textFormat: Text.PlainText
                     size: 20

@@ -90,13 +90,13 @@ Item {
         }
     }
 
-    // Placeholder of the sign-in screen (built by the sign-in issue); it calls
-    // flowModel.signedIn() once the session holds the new tokens.
+    // The sign-in screen; it tells the stage machine once the session holds the new tokens.
     Component {
         id: authStage
 
-        StagePlaceholder {
-            title: "ورود"
+        AuthScreen {
+            session: flow.session
+            onSignedIn: flowModel.signedIn()
         }
     }
 

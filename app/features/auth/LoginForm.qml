@@ -53,7 +53,6 @@ Column {
             width: root.width
             implicitHeight: tabs.implicitHeight
             height: implicitHeight
-            clip: true
 
             Behavior on implicitHeight {
                 NumberAnimation {
@@ -207,7 +206,7 @@ Column {
                 width: parent.width
                 label: AuthTexts.loginButton
                 icon: "login_rounded"
-                boxHeight: 54
+                height: 54
                 loading: root.form.busy
                 onTap: root.form.loginPassword()
             }
@@ -249,7 +248,7 @@ Column {
                 width: parent.width
                 label: AuthTexts.sendCodeButton
                 icon: "send_rounded"
-                boxHeight: 54
+                height: 54
                 loading: root.form.busy
                 onTap: root.form.sendOtp()
             }
@@ -310,7 +309,7 @@ Column {
                 width: parent.width
                 label: AuthTexts.verifyButton
                 icon: "verified_rounded"
-                boxHeight: 54
+                height: 54
                 loading: root.form.busy
                 onTap: root.form.verifyOtp()
             }

@@ -23,8 +23,8 @@ class AsyncFormState;
 struct AuthTiming {
     std::chrono::milliseconds steamWait = std::chrono::seconds(240);
     ResendTiming resend{};
-    // How long a form that left keeps its object for the view fading it out.
-    std::chrono::milliseconds formFade{420};
+    // How long a form that left keeps its object for the view fading it out (420 ms).
+    std::chrono::milliseconds formFade{1000};
 };
 
 // The sign-in screen: which form the panel shows, the Steam sign-in and the one hand-over of
@@ -74,7 +74,7 @@ public:
     QCoro::Task<> handTokens(TokenPair pair);
 
     // The screen left the stage: a waiting Steam sign-in ends and its listener closes.
-    void dispose();
+    Q_INVOKABLE void dispose();
 
 Q_SIGNALS:
     void viewChanged();

@@ -193,7 +193,6 @@ Item {
 
                 BoxShadow {
                     z: -1
-                    anchors.fill: parent
                     radius: 18
                     color: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.4)
                     blur: 22

@@ -19,12 +19,6 @@ Column {
             width: 92
             height: 92
 
-            BoxShadow {
-                anchors.fill: parent
-                radius: 46
-                color: Qt.rgba(0x66 / 255, 0xC0 / 255, 0xF4 / 255, 0.4)
-                blur: 36
-            }
             Rectangle {
                 anchors.fill: parent
                 radius: 46
@@ -42,6 +36,12 @@ Column {
                     }
                 }
 
+                BoxShadow {
+                    z: -1
+                    radius: 46
+                    color: Qt.rgba(0x66 / 255, 0xC0 / 255, 0xF4 / 255, 0.4)
+                    blur: 36
+                }
                 SteamMark {
                     anchors.centerIn: parent
                     size: 46
@@ -83,7 +83,7 @@ Column {
         width: root.width
         label: AuthTexts.cancel
         icon: "close_rounded"
-        boxHeight: 50
+        height: 50
         onTap: root.cancel()
     }
 }

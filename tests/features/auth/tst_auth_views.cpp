@@ -1,0 +1,149 @@
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fake_platform_server.h>
+#include <memory_secret_store.h>
+
+#include "core/api/api_client.h"
+#include "core/prefs/prefs.h"
+#include "core/session/session.h"
+#include "core/theme/palette_scope.h"
+#include "core/theme/theme_controller.h"
+#include "features/auth/auth_screen_model.h"
+#include "features/auth/login_form_model.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray kTokens = R"({"accessToken":"a1","refreshToken":"r1"})";
+
+// The sign-in screen as the stage machine shows it, over a session on the fake platform.
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<Prefs> prefs = Prefs::openFile(dir.filePath(u"prefs.ini"_s));
+    FakePlatformServer server;
+    QNetworkAccessManager http;
+    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+    MemorySecretStore secrets;
+    Session session{*prefs, api, secrets};
+    ThemeController theme{*prefs};
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> screen;
+
+    explicit Fixture(qreal width) {
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(&engine,
+                                QUrl(u"qrc:/qt/qml/Korvane/App/features/auth/AuthScreen.qml"_s));
+        if (component.isError()) {
+            qFatal("%s", qPrintable(component.errorString()));
+        }
+        screen.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{u"session"_s, QVariant::fromValue(&session)}})));
+        if (screen == nullptr) {
+            qFatal("%s", qPrintable(component.errorString()));
+        }
+        engine.singletonInstance<PaletteScope*>(qmlTypeId("Korvane.App", 1, 0, "PaletteScope"))
+            ->setController(&theme);
+        screen->setSize(QSizeF(width, 750));
+    }
+
+    AuthScreenModel* model() const { return screen->property("model").value<AuthScreenModel*>(); }
+    LoginFormModel* login() const { return qobject_cast<LoginFormModel*>(model()->form()); }
+
+    // The one password input on screen.
+    QQuickItem* passwordInput() const {
+        for (auto* item : screen->findChildren<QQuickItem*>(u"input"_s)) {
+            if (item->property("echoMode").toInt() == 2 && item->isEnabled()) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    bool heroShown() const {
+        for (auto* item : screen->findChildren<QQuickItem*>()) {
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith("SignInHero"_L1)) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class AuthViewsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every warning of the views fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(u"^qrc:"_s)); }
+
+    void heroOnlyOnWideWindows_data() {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<bool>("hero");
+        QTest::newRow("999") << 999.0 << false;
+        QTest::newRow("1000") << 1000.0 << true;
+    }
+
+    void heroOnlyOnWideWindows() {
+        QFETCH(qreal, width);
+        Fixture f(width);
+        QFETCH(bool, hero);
+        QCOMPARE(f.heroShown(), hero);
+    }
+
+    // A refused password empties the field on screen; a good one hands the tokens to the
+    // session and tells the stage machine.
+    void passwordSignInThroughTheView() {
+        Fixture f(1240);
+        QSignalSpy signedIn(f.screen.get(), SIGNAL(signedIn()));
+        f.server.route("POST", "/auth/login", FakeReply::json(401, R"({"message":"نه"})"));
+        QQuickItem* password = f.passwordInput();
+        QVERIFY(password);
+        QVERIFY(password->property("inputMethodHints").toInt() & Qt::ImhSensitiveData);
+        f.login()->setEmail(u"a@b.ir"_s);
+        password->setProperty("text", u"secret"_s);
+        f.login()->loginPassword();
+        QTRY_COMPARE(f.login()->error(), u"نه"_s);
+        QCOMPARE(password->property("text").toString(), QString());
+
+        f.server.route("POST", "/auth/login", FakeReply::json(200, kTokens));
+        f.server.route("GET", "/profile/me", FakeReply::json(200, R"({"username":"sara"})"));
+        password->setProperty("text", u"secret"_s);
+        f.login()->loginPassword();
+        QTRY_COMPARE(signedIn.size(), 1);
+        QCOMPARE(f.session.tokens()->accessToken, u"a1"_s);
+    }
+
+    void codeStepAndViewsLoad() {
+        Fixture f(1240);
+        f.server.route("POST", "/auth/otp/request", FakeReply::json(200, "{}"));
+        f.login()->setTab(1);
+        f.login()->setPhone(u"09121234567"_s);
+        f.login()->sendOtp();
+        QTRY_VERIFY(f.login()->codeSent());
+        QTest::qWait(400);
+
+        f.model()->showRegister();
+        f.model()->showLogin();
+        f.model()->showForgot();
+        f.model()->showLogin();
+        // Without a host nothing opens the browser.
+        f.model()->startSteam();
+        QTRY_COMPARE(f.model()->error(), u"مرورگر باز نشد؛ دوباره تلاش کن."_s);
+        QTest::qWait(500);
+    }
+};
+
+QTEST_MAIN(AuthViewsTest)
+#include "tst_auth_views.moc"

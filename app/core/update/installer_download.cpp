@@ -59,17 +59,18 @@ void InstallerDownload::onData() {
     if (done_ || !file_.isOpen() || !reply_->isOpen()) {
         return;
     }
-    const QByteArray chunk = reply_->readAll();
-    if (chunk.isEmpty()) {
-        return;
+    // Through one small buffer, so each piece is hashed while it is still in the cache.
+    const qint64 before = received_;
+    qint64 read = 0;
+    while ((read = reply_->read(buffer_.data(), buffer_.size())) > 0) {
+        if (file_.write(buffer_.constData(), read) != read) {
+            fail(kDownloadFailed);
+            return;
+        }
+        hash_.add(QByteArrayView(buffer_.constData(), read));
+        received_ += read;
     }
-    if (file_.write(chunk) != chunk.size()) {
-        fail(kDownloadFailed);
-        return;
-    }
-    hash_.add(chunk);
-    received_ += chunk.size();
-    if (total_ >= 1 && onProgress_) {
+    if (received_ > before && total_ >= 1 && onProgress_) {
         onProgress_(
             std::clamp(static_cast<double>(received_) / static_cast<double>(total_), 0.0, 1.0));
     }

@@ -41,6 +41,7 @@ private:
 
     QNetworkReply* reply_;
     QFile file_;
+    QByteArray buffer_ = QByteArray(256 * 1024, Qt::Uninitialized);
     Sha256Stream hash_;
     QString digest_;
     QTimer headTimer_;

@@ -1,4 +1,4 @@
-#include "device_specs.h"
+#include "device_details.h"
 
 #include <QSysInfo>
 #include <QThread>

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "core/device/device_id.h"
-#include "core/device/device_specs.h"
+#include "core/device/device_details.h"
 #include "fake_process_runner.h"
 #include "wait_for.h"
 
@@ -28,7 +28,7 @@ DeviceSpecs with(std::function<void(DeviceSpecs&)> change) {
 
 }  // namespace
 
-class DeviceSpecsTest : public QObject {
+class DeviceDetailsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -162,5 +162,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DeviceSpecsTest)
-#include "tst_device_specs.moc"
+QTEST_GUILESS_MAIN(DeviceDetailsTest)
+#include "tst_device_details.moc"

@@ -46,16 +46,19 @@ void fail(const QString& what) {
 
 void runRoot(const engine::HostContext& host, std::unique_ptr<Prefs> prefs) {
     setHostChannels(*host.qmlEngine, *host.channels);
-    auto* state = new LauncherAppState(std::move(prefs), host.window);
+    auto* state = new LauncherAppState(std::move(prefs));
     QQmlComponent component(host.qmlEngine, kRootView);
     QObject* root = component.createWithInitialProperties(
         {{QStringLiteral("appState"), QVariant::fromValue(state)}});
     auto* item = qobject_cast<QQuickItem*>(root);
     if (item == nullptr) {
+        delete state;
         fail(component.errorString());
         return;
     }
     item->setParent(host.window);
+    // The state goes after the views that read it: it is the root's last child.
+    state->setParent(item);
     item->setParentItem(host.window->contentItem());
 }
 

@@ -5,10 +5,10 @@ set(KORVANE_WEBSITE_URL "https://korvane.gg" CACHE STRING "Platform website base
 set(KORVANE_CLIENT_VERSION "${PROJECT_VERSION}" CACHE STRING "Version of the client")
 # The manifest sits on the API host.
 set(KORVANE_UPDATE_MANIFEST_URL "${KORVANE_API_BASE_URL}/desktop/launcher-latest.json")
-# Ed25519 key (Base64 of 32 bytes) that updates must be signed with. The default is the
-# development key whose private half lives only in the fake platform's tooling: release builds
-# set their own.
-set(KORVANE_UPDATE_PUBLIC_KEY "KCY3HMCBEDNI4dwUdJ6x5s4Z6bFueiF3Yv8dd3HDXkc=" CACHE STRING "Update signing public key")
+# Ed25519 key (Base64 of 32 bytes) that updates must be signed with: the release key, whose
+# private half is kept by whoever signs releases and never in this repository. The dev preset
+# uses the stand-in platform's key instead.
+set(KORVANE_UPDATE_PUBLIC_KEY "sHdrYHw4kttfU0S2WfzkhsFK192ktYD10n9nHpB0/kI=" CACHE STRING "Update signing public key")
 # Prefix of every signed update text: 20 ASCII characters ending with a vertical bar.
 set(KORVANE_UPDATE_SIGNING_TAG "korvane-launcher-v1|" CACHE STRING "Update signing tag")
 # Development only: a certificate the updater trusts besides the system's (the stand-in

@@ -51,6 +51,8 @@ private Q_SLOTS:
         settings.manifestUrl =
             QUrl(platform.baseUrl() + QStringLiteral("/desktop/launcher-latest.json"));
         settings.tempFolder = temp.path();
+        // The development key: its private half signs the stand-in's manifest.
+        settings.publicKey = QStringLiteral("KCY3HMCBEDNI4dwUdJ6x5s4Z6bFueiF3Yv8dd3HDXkc=");
         settings.extraCaPem = developmentCertificate();
         QVERIFY(!settings.extraCaPem.isEmpty());
         settings.installDelay = std::chrono::milliseconds(10);

@@ -7,10 +7,13 @@
 
 #include <fake_platform_server.h>
 #include <platform.h>
+#include <wait_for.h>
 
 #include "core/api/api_client.h"
 #include "core/steam/steam_verifier.h"
 #include "features/auth/auth_screen_model.h"
+#include "features/auth/login_form_model.h"
+#include "features/auth/resend_countdown.h"
 
 using namespace korvane;
 using namespace korvane::test;
@@ -80,10 +83,30 @@ struct Fixture {
 
 }  // namespace
 
-class SteamStandinTest : public QObject {
+class SignInStandinTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The demo account of the stand-in, by password and by the development one-time code.
+    void demoAccountSignsIn() {
+        Fixture f;
+        auto* login = qobject_cast<LoginFormModel*>(f.screen.form());
+        login->setEmail(u"demo@korvane.gg"_s);
+        login->setPassword(u"korvane-demo"_s);
+        test::waitFor(login->loginPasswordTask());
+        QCOMPARE(f.signedIn.size(), 1);
+
+        login->setTab(1);
+        login->setPhone(u"۰۹۱۲۰۰۰۰۰۰۰"_s);
+        test::waitFor(login->sendOtpTask());
+        QVERIFY(login->codeSent());
+        login->setCode(u"12345"_s);
+        test::waitFor(login->verifyOtpTask());
+        QVERIFY2(login->error().isEmpty(), qPrintable(login->error()));
+        QCOMPARE(f.signedIn.size(), 2);
+        QCOMPARE(f.stored.size(), 2);
+    }
+
     void knownSteamAccountSignsIn() {
         Fixture f;
         f.steam();
@@ -144,5 +167,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SteamStandinTest)
-#include "tst_steam_standin.moc"
+QTEST_GUILESS_MAIN(SignInStandinTest)
+#include "tst_sign_in_standin.moc"

@@ -197,6 +197,8 @@ void LoginFormModel::updateCodeStep() {
         const QString phone = normalizePhone(phone_).value_or(phone_);
         countdown_ = new ResendCountdown([&api, phone] { return requestCode(api, phone); },
                                          resendTiming_, this);
+        // The cells and the code to send are one value: a new code empties both.
+        connect(countdown_, &ResendCountdown::resent, this, &LoginFormModel::emptyCode);
     }
     Q_EMIT countdownChanged();
 }

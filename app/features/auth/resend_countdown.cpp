@@ -75,6 +75,7 @@ QCoro::Task<> ResendCountdown::runResend() {
     self->sending_ = false;
     if (sent) {
         self->restart();
+        Q_EMIT self->resent();
     } else {
         Q_EMIT self->changed();
     }

@@ -47,6 +47,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A new code is on its way.
+    void resent();
 
 private:
     void restart();

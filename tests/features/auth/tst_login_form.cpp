@@ -206,6 +206,23 @@ private Q_SLOTS:
         QCOMPARE(f.form.countdown(), nullptr);
     }
 
+    // A new code empties the cells and the code that would be sent.
+    void resendSendsTheCodeAgain() {
+        Fixture f;
+        f.enterCodeStep();
+        ResendCountdown* countdown = f.form.countdown();
+        f.form.setCode(u"12345"_s);
+        QTRY_COMPARE(countdown->phase(), u"go"_s);
+        countdown->resend();
+        QTRY_COMPARE(countdown->phase(), u"wait"_s);
+        QVERIFY(countdown->secondsLeft() > 50);
+        QCOMPARE(f.server.requests().size(), 1);
+        QCOMPARE(f.codeCleared.size(), 1);
+        test::waitFor(f.form.verifyOtpTask());
+        QCOMPARE(f.form.error(), u"کد ۵ رقمی را کامل وارد کن"_s);
+        QCOMPARE(f.server.requests().size(), 1);
+    }
+
     void resendFailureIsSilent() {
         Fixture f;
         f.enterCodeStep();

@@ -209,7 +209,9 @@ private Q_SLOTS:
             auto* check = entries[i]->findChild<QQuickItem*>(u"check"_s);
             checked += check->isVisible() ? 1 : 0;
             if (i == 0) {
+                // Read right to left: the check stands at the left end of its entry.
                 QVERIFY(check->isVisible());
+                QVERIFY(check->mapToItem(entries[i], QPointF(0, 0)).x() < entries[i]->width() / 2);
             }
         }
         QCOMPARE(checked, 1);

@@ -60,7 +60,11 @@ Item {
             }
         }
 
+        // The menu opens in the window's overlay, outside the mirrored view: it mirrors itself.
         contentItem: Column {
+            LayoutMirroring.enabled: menu.LayoutMirroring.enabled
+            LayoutMirroring.childrenInherit: true
+
             Repeater {
                 model: choices.palettes
 

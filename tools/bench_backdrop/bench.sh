@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Measures the CPU time the launcher spends per second on the sign-in stage with the animated
-# backdrop running, then with its window minimised, on a virtual display with a small window
-# manager (minimising needs one). A benchmark, not a test. Needs Xvfb, openbox, xdotool and
-# dbus-run-session.
-# Usage: tools/bench_backdrop/bench.sh [build folder] [seconds per measurement]
+# Measures the CPU time the launcher spends per second with the animated backdrop running, then
+# with its window minimised, on the sign-in stage or, given "picker", on the theme picker. Runs on
+# a virtual display with a small window manager (minimising needs one). A benchmark, not a test.
+# Needs Xvfb, openbox, xdotool and dbus-run-session.
+# Usage: tools/bench_backdrop/bench.sh [build folder] [seconds per measurement] [signin|picker]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 seconds=${2:-10}
+stage=${3:-signin}
 
 for tool in Xvfb openbox xdotool dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
@@ -22,11 +23,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A first run whose theme is already confirmed and that holds no tokens: boot, then sign-in.
+# A run that holds no tokens: boot, then sign-in, or the picker while no theme is confirmed.
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_CONFIG_HOME/Korvane Games" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-printf '[General]\nlauncher.themeChosen=true\n' >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
+chosen=true
+[[ "$stage" == picker ]] && chosen=false
+printf '[General]\nlauncher.themeChosen=%s\n' "$chosen" >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
 
 display=":$((200 + RANDOM % 300))"
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
@@ -64,6 +67,6 @@ animating=$(measure)
 xdotool windowminimize --sync "$window"
 sleep 1
 minimised=$(measure)
-echo "CPU seconds per second, sign-in stage, 1240x790:"
+echo "CPU seconds per second, $stage stage, 1240x790:"
 echo "  animating: $animating"
 echo "  minimised: $minimised"

@@ -3,8 +3,9 @@ import QtQuick.Shapes as S
 import Korvane.App
 
 // The living background of the window: a diagonal gradient, three drifting glows, a dot grid
-// fading to the edges, rising particles and a vignette, leaning with the pointer. Static layers
-// change only with the size or the palette; per frame only positions and one particle node do.
+// fading to the edges, rising particles and a vignette, leaning with the pointer. Per frame only
+// the glows' centres, the grid's offset and one particle node change; the grid is redrawn only
+// with the size or its colour.
 Item {
     id: backdrop
 
@@ -24,60 +25,26 @@ Item {
         area: backdrop
     }
 
-    FrameAnimation {
-        running: motion.running
-        onTriggered: motion.frame()
-    }
-
-    S.Shape {
-        id: background
+    // Background and glows in one pass; the glows' centres move on every accepted frame.
+    ShaderEffect {
+        readonly property size itemSize: Qt.size(width, height)
+        readonly property color background: backdrop.current.background
+        readonly property color middle: Qt.tint(backdrop.current.background, backdrop.withAlpha(backdrop.current.surface, 0.9))
+        readonly property color glow1Color: backdrop.current.glow1
+        readonly property color glow2Color: backdrop.current.glow2
+        readonly property color glow3Color: backdrop.current.accent
+        readonly property point glow1Centre: motion.glowCentres[0]
+        readonly property point glow2Centre: motion.glowCentres[1]
+        readonly property point glow3Centre: motion.glowCentres[2]
+        readonly property real glow1Radius: 1.55 * 0.52 * backdrop.shortSide
+        readonly property real glow2Radius: 1.55 * 0.58 * backdrop.shortSide
+        readonly property real glow3Radius: 1.55 * 0.30 * backdrop.shortSide
+        readonly property real glow1Alpha: backdrop.glowAlpha
+        readonly property real glow2Alpha: 0.9 * backdrop.glowAlpha
+        readonly property real glow3Alpha: 0.38 * backdrop.glowAlpha
 
         anchors.fill: parent
-
-        S.ShapePath {
-            strokeColor: "transparent"
-            fillGradient: S.LinearGradient {
-                x1: background.width
-                y1: 0
-                x2: 0
-                y2: background.height
-
-                GradientStop {
-                    position: 0
-                    color: backdrop.current.background
-                }
-                GradientStop {
-                    position: 0.55
-                    color: Qt.tint(backdrop.current.background, backdrop.withAlpha(backdrop.current.surface, 0.9))
-                }
-                GradientStop {
-                    position: 1
-                    color: backdrop.current.background
-                }
-            }
-            PathPolyline {
-                path: [Qt.point(0, 0), Qt.point(background.width, 0), Qt.point(background.width, background.height), Qt.point(0, background.height), Qt.point(0, 0)]
-            }
-        }
-    }
-
-    BackdropGlow {
-        centre: motion.glowCentres[0]
-        radius: 1.55 * 0.52 * backdrop.shortSide
-        color: backdrop.current.glow1
-        alpha: backdrop.glowAlpha
-    }
-    BackdropGlow {
-        centre: motion.glowCentres[1]
-        radius: 1.55 * 0.58 * backdrop.shortSide
-        color: backdrop.current.glow2
-        alpha: 0.9 * backdrop.glowAlpha
-    }
-    BackdropGlow {
-        centre: motion.glowCentres[2]
-        radius: 1.55 * 0.30 * backdrop.shortSide
-        color: backdrop.current.accent
-        alpha: 0.38 * backdrop.glowAlpha
+        fragmentShader: "qrc:/korvane/ui/backdrop/shaders/backdrop_field.frag.qsb"
     }
 
     BackdropDotGrid {

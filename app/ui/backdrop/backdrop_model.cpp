@@ -28,7 +28,10 @@ constexpr GlowMotion kGlows[BackdropModel::kGlowCount] = {
 }  // namespace
 
 BackdropModel::BackdropModel(QObject* parent) : QObject(parent), particles_(makeParticles()) {
-    connect(&gate_, &AnimationGate::shownChanged, this, &BackdropModel::runningChanged);
+    ticker_.setTimerType(Qt::PreciseTimer);
+    ticker_.setInterval(kTickerMs);
+    connect(&ticker_, &QTimer::timeout, this, &BackdropModel::frame);
+    connect(&gate_, &AnimationGate::shownChanged, this, &BackdropModel::followGate);
     clock_.start();
 }
 
@@ -82,6 +85,15 @@ void BackdropModel::setArea(QQuickItem* area) {
     }
     followWindow();
     Q_EMIT areaChanged();
+}
+
+void BackdropModel::followGate() {
+    if (gate_.shown()) {
+        ticker_.start();
+    } else {
+        ticker_.stop();
+    }
+    Q_EMIT runningChanged();
 }
 
 void BackdropModel::followWindow() {

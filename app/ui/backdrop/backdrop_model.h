@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
+#include <QTimer>
 #include <QVariantList>
 
 #include "animation_gate.h"
@@ -24,9 +25,11 @@ struct BackdropParticle {
     double depth;  // parallax factor
 };
 
-// The motion of the animated backdrop: the clock with its frame throttle, the pointer parallax
-// and the fixed particles, plus where each glow and particle stands at a time. The pointer is
-// read through a filter on the area's window: items above the backdrop take the hover events.
+// The motion of the animated backdrop: the ticker with its frame throttle, the pointer parallax
+// and the fixed particles, plus where each glow and particle stands at a time. The ticker runs at
+// display rate only while the area's window is shown; it is a timer, not a frame animation, so
+// the window is drawn again only for accepted frames. The pointer is read through a filter on the
+// area's window: items above the backdrop take the hover events.
 class BackdropModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +44,7 @@ public:
     static constexpr int kGlowCount = 3;
     static constexpr qint64 kFrameMs = 32;
     static constexpr double kEase = 0.12;
+    static constexpr int kTickerMs = 16;
 
     explicit BackdropModel(QObject* parent = nullptr);
 
@@ -65,8 +69,8 @@ public:
     bool tick(qint64 elapsedUs);
     // The pointer at `position` inside an area of `size`; ignored for an empty area.
     void hover(QPointF position, QSizeF size);
-    // One display frame, timed by the model's own clock (it runs on while muted).
-    Q_INVOKABLE void frame();
+    // One ticker call, timed by the model's own clock (it runs on while muted).
+    void frame();
 
 Q_SIGNALS:
     void areaChanged();
@@ -78,7 +82,9 @@ protected:
 
 private:
     void followWindow();
+    void followGate();
 
+    QTimer ticker_;
     QList<BackdropParticle> particles_;
     QPointer<QQuickItem> area_;
     QPointer<QWindow> window_;

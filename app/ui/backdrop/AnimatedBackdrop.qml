@@ -33,9 +33,9 @@ Item {
         readonly property color glow1Color: backdrop.current.glow1
         readonly property color glow2Color: backdrop.current.glow2
         readonly property color glow3Color: backdrop.current.accent
-        readonly property point glow1Centre: motion.glowCentres[0]
-        readonly property point glow2Centre: motion.glowCentres[1]
-        readonly property point glow3Centre: motion.glowCentres[2]
+        readonly property point glow1Centre: motion.glow1Centre
+        readonly property point glow2Centre: motion.glow2Centre
+        readonly property point glow3Centre: motion.glow3Centre
         readonly property real glow1Radius: 1.55 * 0.52 * backdrop.shortSide
         readonly property real glow2Radius: 1.55 * 0.58 * backdrop.shortSide
         readonly property real glow3Radius: 1.55 * 0.30 * backdrop.shortSide

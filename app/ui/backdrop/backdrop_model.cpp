@@ -110,14 +110,9 @@ void BackdropModel::followWindow() {
     }
 }
 
-QVariantList BackdropModel::glowCentres() const {
+QPointF BackdropModel::currentGlowCentre(int index) const {
     const QSizeF size = area_ != nullptr ? area_->size() : QSizeF();
-    QVariantList centres;
-    centres.reserve(kGlowCount);
-    for (int i = 0; i < kGlowCount; ++i) {
-        centres.append(glowCentre(i, size, time_, parallax_));
-    }
-    return centres;
+    return glowCentre(index, size, time_, parallax_);
 }
 
 bool BackdropModel::tick(qint64 elapsedUs) {

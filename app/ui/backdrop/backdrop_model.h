@@ -9,7 +9,6 @@
 #include <QQuickItem>
 #include <QSizeF>
 #include <QTimer>
-#include <QVariantList>
 
 #include "animation_gate.h"
 
@@ -36,7 +35,10 @@ class BackdropModel : public QObject {
     Q_PROPERTY(QQuickItem* area READ area WRITE setArea NOTIFY areaChanged)
     Q_PROPERTY(double time READ time NOTIFY frameChanged)
     Q_PROPERTY(QPointF parallax READ parallax NOTIFY frameChanged)
-    Q_PROPERTY(QVariantList glowCentres READ glowCentres NOTIFY frameChanged)
+    // Where the glows (glow1, glow2, accent) stand now.
+    Q_PROPERTY(QPointF glow1Centre READ glow1Centre NOTIFY frameChanged)
+    Q_PROPERTY(QPointF glow2Centre READ glow2Centre NOTIFY frameChanged)
+    Q_PROPERTY(QPointF glow3Centre READ glow3Centre NOTIFY frameChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
@@ -61,7 +63,9 @@ public:
     double time() const { return time_; }
     QPointF parallax() const { return parallax_; }
     QPointF targetParallax() const { return target_; }
-    QVariantList glowCentres() const;
+    QPointF glow1Centre() const { return currentGlowCentre(0); }
+    QPointF glow2Centre() const { return currentGlowCentre(1); }
+    QPointF glow3Centre() const { return currentGlowCentre(2); }
     const QList<BackdropParticle>& particles() const { return particles_; }
     bool running() const { return gate_.shown(); }
 
@@ -83,6 +87,7 @@ protected:
 private:
     void followWindow();
     void followGate();
+    QPointF currentGlowCentre(int index) const;
 
     QTimer ticker_;
     QList<BackdropParticle> particles_;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvane.App
 
 // One caption button: a 48 x 44 box with a centred icon that fills on hover (red for close).
@@ -42,6 +41,8 @@ Item {
         onTapped: button.tap()
     }
 
-    ToolTip.visible: hover.hovered
-    ToolTip.text: tooltip
+    AppToolTip {
+        visible: hover.hovered
+        text: button.tooltip
+    }
 }

@@ -151,6 +151,8 @@ Item {
             id: input
 
             objectName: "input"
+            // In the tab chain, so Tab and "Enter moves the focus on" reach the next field.
+            activeFocusOnTab: true
             // The text before the edit in progress (text changes come before the edit signal).
             property string prior
             property string current

@@ -2,6 +2,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +124,25 @@ private Q_SLOTS:
         f.login()->loginPassword();
         QTRY_COMPARE(signedIn.size(), 1);
         QCOMPARE(f.session.tokens()->accessToken, u"a1"_s);
+    }
+
+    // Enter in the e-mail field moves on to the password field.
+    void enterMovesFromEmailToPassword() {
+        Fixture f(1240);
+        QQuickWindow window;
+        window.resize(1240, 750);
+        f.screen->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QQuickItem* email = nullptr;
+        for (auto* item : f.screen->findChildren<QQuickItem*>(u"input"_s)) {
+            if (item->hasActiveFocus()) {
+                email = item;
+            }
+        }
+        QVERIFY(email);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(f.passwordInput()->hasActiveFocus());
     }
 
     void codeStepAndViewsLoad() {

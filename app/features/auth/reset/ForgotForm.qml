@@ -56,11 +56,8 @@ Column {
     Item {
         width: 1
         height: 22
-        visible: back.visible
     }
     Item {
-        id: back
-
         width: root.width
         implicitHeight: backLink.implicitHeight
         visible: root.form.step < 2

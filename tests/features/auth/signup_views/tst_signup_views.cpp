@@ -94,6 +94,12 @@ public:
         }
     }
 
+    // The text input that has the keyboard, if any.
+    QQuickItem* focusedInput() const {
+        QQuickItem* item = window_.activeFocusItem();
+        return item && item->objectName() == u"input"_s ? item : nullptr;
+    }
+
     void enter() { QTest::keyClick(&window_, Qt::Key_Return); }
 
 private:
@@ -173,6 +179,28 @@ private Q_SLOTS:
         QTRY_COMPARE(p.paths(), QList<QByteArray>{"/auth/steam/register"});
         QTRY_COMPARE(model.error(), u"کد نادرست است"_s);
         QCOMPARE(view.item(u"cells"_s)->property("text").toString(), QString());
+    }
+
+    // Enter moves from field to field and, in the last one, asks for the code.
+    void enterWalksTheDetails() {
+        Platform p;
+        p.server.route("POST", "/auth/otp/request", FakeReply::json(200, "{}"));
+        FormLinks links;
+        links.onTokens = keep;
+        RegisterFormModel model(p.api, links, ResendTiming{60, 1s});
+        FormView view("RegisterForm", &model);
+        QVERIFY(view.ready());
+        QTRY_VERIFY(view.focusedInput() != nullptr);
+        view.type(u"gamer_ali"_s);
+        view.enter();
+        view.type(u"09121234567"_s);
+        view.enter();
+        view.type(u"R1"_s);
+        view.enter();
+        QCOMPARE(model.username(), u"gamer_ali"_s);
+        QCOMPARE(model.phone(), u"09121234567"_s);
+        QCOMPARE(model.referral(), u"R1"_s);
+        QTRY_VERIFY(model.codeSent());
     }
 
     // The e-mail tab keeps its password while the mobile tab is shown.

@@ -138,8 +138,7 @@ QCoro::Task<> RegisterFormModel::registerPhoneTask() {
     Action action = [&api, onTokens, form] { return registerWithPhone(api, onTokens, form); };
     const bool ok = co_await run(std::move(action));
     if (!ok && self && self->isShown()) {
-        self->code_.clear();
-        Q_EMIT self->codeCleared();
+        self->emptyCode();
     }
 }
 
@@ -177,6 +176,11 @@ void RegisterFormModel::onDisposed() {
     }
 }
 
+void RegisterFormModel::emptyCode() {
+    code_.clear();
+    Q_EMIT codeCleared();
+}
+
 void RegisterFormModel::setText(QString& field, const QString& text) {
     if (field != text) {
         field = text;
@@ -206,6 +210,8 @@ void RegisterFormModel::updateCodeStep() {
         const QString phone = normalizePhone(phone_).value_or(phone_);
         countdown_ = new ResendCountdown([&api, phone] { return requestCode(api, phone); },
                                          resendTiming_, this);
+        // The cells and the code to send are one value: a new code empties both.
+        connect(countdown_, &ResendCountdown::resent, this, &RegisterFormModel::emptyCode);
     }
     Q_EMIT countdownChanged();
 }

@@ -79,6 +79,7 @@ protected:
     void onDisposed() override;
 
 private:
+    void emptyCode();
     void setText(QString& field, const QString& text);
     void setCodeSent(bool sent);
     // The code step appears anew: empty cells and a new countdown; it leaves: no countdown.

@@ -91,8 +91,7 @@ QCoro::Task<> ForgotFormModel::confirmTask() {
         self->setStep(2);
     } else {
         // Only the code goes; the new password stays for the next try.
-        self->code_.clear();
-        Q_EMIT self->codeCleared();
+        self->emptyCode();
     }
 }
 
@@ -100,6 +99,11 @@ void ForgotFormModel::onDisposed() {
     if (countdown_) {
         countdown_->stop();
     }
+}
+
+void ForgotFormModel::emptyCode() {
+    code_.clear();
+    Q_EMIT codeCleared();
 }
 
 void ForgotFormModel::setStep(int step) {
@@ -117,6 +121,8 @@ void ForgotFormModel::setStep(int step) {
         const QString phone = normalizePhone(phone_).value_or(QString());
         countdown_ = new ResendCountdown([&api, phone] { return requestReset(api, phone); },
                                          resendTiming_, this);
+        // The cells and the code to send are one value: a new code empties both.
+        connect(countdown_, &ResendCountdown::resent, this, &ForgotFormModel::emptyCode);
     }
     Q_EMIT stepChanged();
 }

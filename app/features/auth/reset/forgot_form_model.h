@@ -58,6 +58,7 @@ protected:
     void onDisposed() override;
 
 private:
+    void emptyCode();
     void setStep(int step);
 
     ApiClient& api_;

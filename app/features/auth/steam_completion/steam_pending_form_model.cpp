@@ -125,8 +125,7 @@ QCoro::Task<> SteamPendingFormModel::registerTask() {
     Action action = [&api, onTokens, form] { return registerWithSteam(api, onTokens, form); };
     const bool ok = co_await run(std::move(action));
     if (!ok && self && self->isShown()) {
-        self->code_.clear();
-        Q_EMIT self->codeCleared();
+        self->emptyCode();
     }
 }
 
@@ -134,6 +133,11 @@ void SteamPendingFormModel::onDisposed() {
     if (countdown_) {
         countdown_->stop();
     }
+}
+
+void SteamPendingFormModel::emptyCode() {
+    code_.clear();
+    Q_EMIT codeCleared();
 }
 
 void SteamPendingFormModel::setCodeSent() {
@@ -146,6 +150,8 @@ void SteamPendingFormModel::setCodeSent() {
     const QString phone = normalizePhone(phone_).value_or(QString());
     countdown_ =
         new ResendCountdown([&api, phone] { return requestCode(api, phone); }, resendTiming_, this);
+    // The cells and the code to send are one value: a new code empties both.
+    connect(countdown_, &ResendCountdown::resent, this, &SteamPendingFormModel::emptyCode);
     Q_EMIT stepChanged();
 }
 

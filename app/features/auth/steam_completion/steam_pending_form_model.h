@@ -80,6 +80,7 @@ protected:
     void onDisposed() override;
 
 private:
+    void emptyCode();
     void setCodeSent();
 
     ApiClient& api_;

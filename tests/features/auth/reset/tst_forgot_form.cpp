@@ -153,11 +153,19 @@ private Q_SLOTS:
     void resendAsksForAResetCode() {
         Fixture f;
         f.enterCodeStep();
+        f.form.setCode(u"12345"_s);
+        f.form.setNewPassword(u"12345678"_s);
         QTRY_COMPARE(f.form.countdown()->phase(), u"go"_s);
         f.form.countdown()->resend();
         QTRY_COMPARE(f.form.countdown()->phase(), u"wait"_s);
         QCOMPARE(f.sent(), QList<QByteArray>{kRequest});
         QVERIFY(!f.form.busy());
+        // A new code empties the cells and the code that would be sent.
+        QCOMPARE(f.codeCleared.size(), 1);
+        f.server.clearRequests();
+        test::waitFor(f.form.confirmTask());
+        QCOMPARE(f.form.error(), kBadCode);
+        QVERIFY(f.server.requests().isEmpty());
     }
 
     void backLeadsToLogin() {

@@ -202,13 +202,20 @@ private Q_SLOTS:
         QVERIFY(f.server.requests().isEmpty());
     }
 
-    void resendAsksForTheSameNumber() {
+    void resendAsksForTheSameNumberAndEmptiesTheCode() {
         Fixture f;
         f.enterCodeStep();
+        f.form.setCode(u"12345"_s);
         QTRY_COMPARE(f.form.countdown()->phase(), u"go"_s);
         f.form.countdown()->resend();
         QTRY_COMPARE(f.form.countdown()->phase(), u"wait"_s);
         QCOMPARE(f.sent(), QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"});
+        // A new code empties the cells and the code that would be sent.
+        QCOMPARE(f.codeCleared.size(), 1);
+        f.server.clearRequests();
+        test::waitFor(f.form.registerTask());
+        QCOMPARE(f.form.error(), kBadCode);
+        QVERIFY(f.server.requests().isEmpty());
     }
 
     void choicesCallOnlyTheScreen() {

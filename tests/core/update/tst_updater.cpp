@@ -148,14 +148,15 @@ private Q_SLOTS:
         UpdaterSettings settings;
         settings.manifestUrl = f.server.url(kManifestPath);
         settings.firstCheckDelay = 10ms;
-        settings.checkPeriod = 150ms;
+        // A period long enough that a loaded machine never sees the next check early.
+        settings.checkPeriod = 800ms;
         Updater updater(settings, std::make_unique<FakeLauncher>());
         updater.start();
         updater.start();  // a second start replaces the timers instead of adding to them
         QTRY_COMPARE(updater.status(), UpdateStatus::available);
         QCOMPARE(f.server.requestsFor(kManifestPath), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(f.server.requestsFor(kManifestPath), 2, 1000);
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.requestsFor(kManifestPath), 2, 3000);
+        QTest::qWait(200);
         QCOMPARE(f.server.requestsFor(kManifestPath), 2);
     }
 

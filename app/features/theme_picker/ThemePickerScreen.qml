@@ -25,6 +25,7 @@ Item {
     Flickable {
         id: scroller
 
+        objectName: "scroller"
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height, column.height + 40)

@@ -96,6 +96,17 @@ private Q_SLOTS:
         QCOMPARE(run.continueLabel(), u"ادامه با تم «رسمی کوروان»"_s);
         QCOMPARE(run.badgeScale(0), 1.0);
 
+        // Hover lifts an unselected card and widens its miniature's drift; leaving lowers it.
+        QQuickItem* hovered = run.cards()[3];
+        QQuickItem* miniature = itemsNamed(hovered, u"miniature"_s).constFirst();
+        QVERIFY(!miniature->property("animate").toBool());
+        QTest::mouseMove(&run.window, hovered->mapToScene(QPointF(100, 100)).toPoint());
+        QVERIFY(miniature->property("animate").toBool());
+        QTRY_COMPARE(hovered->property("lift").toDouble(), -10.0);
+        QTest::mouseMove(&run.window, QPoint(5, 700));
+        QVERIFY(!miniature->property("animate").toBool());
+        QTRY_COMPARE(hovered->property("lift").toDouble(), 0.0);
+
         run.click(run.cards()[2]);
         QCOMPARE(run.f.theme->id(), ThemeId::greenBlack);
         QCOMPARE(run.f.prefs->string(u"launcher.theme"_s), std::optional(u"greenBlack"_s));
@@ -163,6 +174,12 @@ private Q_SLOTS:
             QVERIFY(cards[0]->parentItem()->mapToScene(QPointF(0, 0)).x() >
                     cards[1]->parentItem()->mapToScene(QPointF(0, 0)).x());
         }
+        // The column fits a wide window; a window too low for it lets it scroll.
+        QQuickItem* scroller = run.item("scroller");
+        run.flow->setWidth(1240);
+        QTRY_COMPARE(scroller->property("contentHeight").toDouble(), scroller->height());
+        run.flow->setHeight(500);
+        QTRY_VERIFY(scroller->property("contentHeight").toDouble() > scroller->height());
     }
 
     // The miniature's glows drift 3 px, or 9 px while its card is hovered or selected.

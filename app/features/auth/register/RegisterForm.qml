@@ -76,7 +76,6 @@ Column {
 
                 width: parent.width
                 shown: root.form.tab === 1
-                firstField: email
 
                 Column {
                     width: emailTab.width
@@ -86,8 +85,6 @@ Column {
                         message: root.form.error
                     }
                     AppField {
-                        id: email
-
                         width: parent.width
                         label: AuthTexts.emailLabel
                         hint: "you@example.com"

@@ -100,6 +100,16 @@ public:
         return item && item->objectName() == u"input"_s ? item : nullptr;
     }
 
+    // The label of the field that has the keyboard; empty when none has it.
+    QString focusedLabel() const {
+        for (QQuickItem* item = focusedInput(); item; item = item->parentItem()) {
+            if (item->property("label").isValid()) {
+                return item->property("label").toString();
+            }
+        }
+        return {};
+    }
+
     void enter() { QTest::keyClick(&window_, Qt::Key_Return); }
 
 private:
@@ -201,6 +211,24 @@ private Q_SLOTS:
         QCOMPARE(model.phone(), u"09121234567"_s);
         QCOMPARE(model.referral(), u"R1"_s);
         QTRY_VERIFY(model.codeSent());
+    }
+
+    // A tab shown again gives its first field the keyboard.
+    void tabsFocusTheirFirstField() {
+        Platform p;
+        FormLinks links;
+        links.onTokens = keep;
+        RegisterFormModel model(p.api, links, ResendTiming{60, 1s});
+        FormView view("RegisterForm", &model);
+        QVERIFY(view.ready());
+        QTRY_COMPARE(view.focusedLabel(), u"نام کاربری"_s);
+        model.setTab(1);
+        QTRY_COMPARE(view.focusedLabel(), u"ایمیل"_s);
+        view.enter();
+        QTRY_COMPARE(view.focusedLabel(), u"نام کاربری"_s);
+        model.setTab(0);
+        QTRY_COMPARE(view.focusedLabel(), u"نام کاربری"_s);
+        QVERIFY(view.focusedInput()->isVisible());
     }
 
     // The e-mail tab keeps its password while the mobile tab is shown.

@@ -8,8 +8,6 @@ Item {
     id: tab
 
     property bool shown: false
-    // The field that takes the focus when the tab is shown again.
-    property Item firstField: null
     default property alias content: holder.data
 
     property real progress: 0
@@ -19,7 +17,7 @@ Item {
     implicitHeight: holder.implicitHeight
     height: implicitHeight
     opacity: progress
-    visible: progress > 0
+    visible: shown || progress > 0
     enabled: shown
     z: shown ? 1 : 0
     transform: Translate {
@@ -32,11 +30,15 @@ Item {
     }
     onShownChanged: {
         progress = shown ? 1 : 0;
-        if (shown && firstField)
-            focusInput(firstField);
+        // Once the tab is enabled again.
+        if (shown)
+            Qt.callLater(() => focusInput(holder));
     }
 
+    // The first field of the tab takes the focus again; a step on its way out is skipped.
     function focusInput(item) {
+        if (!item.enabled)
+            return false;
         if (item.objectName === "input") {
             item.forceActiveFocus();
             return true;

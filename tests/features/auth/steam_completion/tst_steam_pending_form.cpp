@@ -9,6 +9,7 @@
 #include "core/api/api_client.h"
 #include "features/auth/auth_screen_model.h"
 #include "features/auth/login_form_model.h"
+#include "features/auth/register/register_form_model.h"
 #include "features/auth/steam_completion/steam_pending_form_model.h"
 
 using namespace korvane;
@@ -247,6 +248,26 @@ private Q_SLOTS:
         QVERIFY(login != nullptr);
         QCOMPARE(login->notice(), kNotice);
         QVERIFY(f.server.requests().isEmpty());
+    }
+
+    // A Steam account waiting to be linked is linked to the account a registration creates.
+    void registrationAfterLinkingLinks() {
+        ScreenFixture f;
+        f.server.route("GET", "/auth/steam/pending", FakeReply::json(200, "{}"));
+        f.server.route("POST", "/auth/register/email", FakeReply::json(201, kTokens));
+        f.server.route("POST", "/me/steam/link-pending", FakeReply::json(200, "{}"));
+        f.completion()->linkExisting();
+        f.screen.showRegister();
+        auto* form = qobject_cast<RegisterFormModel*>(f.screen.form());
+        QVERIFY(form != nullptr);
+        form->setEmail(u"a@b.c"_s);
+        form->setEmailUsername(u"gamer_ali"_s);
+        form->setPassword(u"12345678"_s);
+        test::waitFor(form->registerEmailTask());
+        QCOMPARE(f.targets(),
+                 (QList<QByteArray>{"POST /auth/register/email", "POST /me/steam/link-pending"}));
+        QCOMPARE(f.server.requests().last().body, R"({"code":"P1"})");
+        QCOMPARE(f.signedIn.size(), 1);
     }
 
     void cancelForgetsTheNumber() {

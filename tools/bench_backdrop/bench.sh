@@ -31,20 +31,21 @@ chosen=true
 [[ "$stage" == picker ]] && chosen=false
 printf '[General]\nlauncher.themeChosen=%s\n' "$chosen" >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
 
-display=":$((200 + RANDOM % 300))"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$work/display" 2>/dev/null &
 pids+=($!)
-export DISPLAY="$display"
-sleep 1
+for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
 dbus-run-session -- "$build/bin/korvane_launcher" >/dev/null 2>&1 &
-pids+=($!)
+session=$!
+pids+=("$session")
 launcher=""
 for _ in $(seq 50); do
-    launcher=$(pgrep -n -f "^$build/bin/korvane_launcher" || true)
+    launcher=$(pgrep -P "$session" -f korvane_launcher || true)
     [[ -n "$launcher" ]] && break
     sleep 0.2
 done

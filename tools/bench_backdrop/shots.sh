@@ -14,10 +14,11 @@ for theme in official greenWhite greenBlack redWhite purple; do
     export XDG_RUNTIME_DIR="$work/run"
     mkdir -p "$XDG_CONFIG_HOME/Korvane Games" && mkdir -m 700 "$XDG_RUNTIME_DIR"
     printf '[General]\nlauncher.theme=%s\n' "$theme" >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
-    display=":$((200 + RANDOM % 300))"
-    Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display and writes its number.
+    Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$work/display" 2>/dev/null &
     xvfb=$!
-    sleep 1
+    for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+    display=":$(cat "$work/display")"
     DISPLAY="$display" dbus-run-session -- "$build/bin/korvane_launcher" >/dev/null 2>&1 &
     session=$!
     window=$(DISPLAY="$display" xdotool search --sync --onlyvisible --name . | head -n 1)

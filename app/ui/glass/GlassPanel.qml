@@ -51,8 +51,8 @@ T.Pane {
         Item {
             id: frost
 
-            // The panel's place in the backdrop, followed every frame while shown, since any
-            // ancestor may move it.
+            // The panel's place in the backdrop, followed while shown, since any ancestor may
+            // move it.
             property rect area: Qt.rect(0, 0, 0, 0)
 
             function follow() {
@@ -62,9 +62,13 @@ T.Pane {
             anchors.fill: parent
             visible: !root.solid && root.backdrop !== null && width > 0 && height > 0
 
-            FrameAnimation {
-                running: frost.visible
-                onTriggered: frost.follow()
+            // Followed on every frame the window draws anyway; a frame animation would make it
+            // draw every display frame.
+            Connections {
+                target: frost.visible ? frost.Window.window : null
+                function onAfterAnimating() {
+                    frost.follow();
+                }
             }
 
             ShaderEffectSource {

@@ -52,7 +52,8 @@ QRect physicalGeometry(const QScreen* screen) {
 
 class QtEngine final : public Engine {
 public:
-    QtEngine(ChannelRegistry& channels, QQuickWindow& window) : channels_(channels), window_(window) {}
+    QtEngine(ChannelRegistry& channels, QQuickWindow& window)
+        : channels_(channels), window_(window) {}
 
     PluginRegistrar* registrarForPlugin(const std::string& name) override {
         auto& registrar = registrars_[name];
@@ -68,8 +69,8 @@ public:
         // A window that is not exposed draws nothing; its first frame is due as soon as the
         // application has put content into it.
         if (window_.isExposed()) {
-            nextFrameConnection_ = QObject::connect(&window_, &QQuickWindow::frameSwapped,
-                                                    &window_, [this] { runNextFrame(); });
+            nextFrameConnection_ = QObject::connect(&window_, &QQuickWindow::frameSwapped, &window_,
+                                                    [this] { runNextFrame(); });
         } else {
             nextFrameConnection_ =
                 QObject::connect(window_.contentItem(), &QQuickItem::childrenChanged, &window_,
@@ -100,7 +101,9 @@ class QtView final : public View {
 public:
     explicit QtView(QQuickWindow& window) : window_(window) {}
 
-    NativeHandle nativeWindow() const override { return static_cast<NativeHandle>(window_.winId()); }
+    NativeHandle nativeWindow() const override {
+        return static_cast<NativeHandle>(window_.winId());
+    }
     void forceRedraw() override { window_.update(); }
 
     void place(const std::string& title, int x, int y, int width, int height) override {
@@ -119,7 +122,8 @@ class QtViewController final : public ViewController {
 public:
     bool start(int width, int height, const Project& project) {
         const QDir programDir(QCoreApplication::applicationDirPath());
-        context_.dataFolder = QDir::cleanPath(programDir.absoluteFilePath(fromUtf8(project.dataFolder)));
+        context_.dataFolder =
+            QDir::cleanPath(programDir.absoluteFilePath(fromUtf8(project.dataFolder)));
         for (const auto& argument : project.entryArguments) {
             context_.arguments.append(fromUtf8(argument));
         }

@@ -17,8 +17,8 @@ void registerFileSelectionPlugin(engine::PluginRegistrar* registrar) {
                 reply->fail(engine::ChannelRegistry::kNotImplemented, method);
                 return;
             }
-            auto* dialog = new QFileDialog(nullptr,
-                                           arguments.toMap().value(QStringLiteral("title")).toString());
+            auto* dialog = new QFileDialog(
+                nullptr, arguments.toMap().value(QStringLiteral("title")).toString());
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->setFileMode(QFileDialog::ExistingFile);
             dialog->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.gif)"));

@@ -21,11 +21,12 @@ QVariantList displays() {
     QVariantList result;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens()) {
-        result.append(QVariantMap{{QStringLiteral("name"), screen->name()},
-                                  {QStringLiteral("primary"), screen == primary},
-                                  {QStringLiteral("bounds"), rectMap(screen->geometry())},
-                                  {QStringLiteral("workArea"), rectMap(screen->availableGeometry())},
-                                  {QStringLiteral("scaleFactor"), screen->devicePixelRatio()}});
+        result.append(
+            QVariantMap{{QStringLiteral("name"), screen->name()},
+                        {QStringLiteral("primary"), screen == primary},
+                        {QStringLiteral("bounds"), rectMap(screen->geometry())},
+                        {QStringLiteral("workArea"), rectMap(screen->availableGeometry())},
+                        {QStringLiteral("scaleFactor"), screen->devicePixelRatio()}});
     }
     return result;
 }

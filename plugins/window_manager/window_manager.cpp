@@ -26,12 +26,14 @@ void setState(QQuickWindow& window, Qt::WindowState state, bool on) {
 // Every method answers null unless it is a query.
 const QHash<QString, Operation>& operations() {
     static const QHash<QString, Operation> table{
-        {QStringLiteral("ensureInitialized"), [](QQuickWindow&, const QVariantMap&) { return QVariant(); }},
-        {QStringLiteral("waitUntilReadyToShow"), [](QQuickWindow&, const QVariantMap&) { return QVariant(); }},
+        {QStringLiteral("ensureInitialized"),
+         [](QQuickWindow&, const QVariantMap&) { return QVariant(); }},
+        {QStringLiteral("waitUntilReadyToShow"),
+         [](QQuickWindow&, const QVariantMap&) { return QVariant(); }},
         {QStringLiteral("setTitleBarStyle"),
          [](QQuickWindow& window, const QVariantMap& arguments) {
-             const bool hidden = arguments.value(QStringLiteral("style")).toString() ==
-                                 QLatin1String("hidden");
+             const bool hidden =
+                 arguments.value(QStringLiteral("style")).toString() == QLatin1String("hidden");
              window.setFlag(Qt::FramelessWindowHint, hidden);
              return QVariant();
          }},
@@ -41,7 +43,8 @@ const QHash<QString, Operation>& operations() {
          }},
         {QStringLiteral("setFullScreen"),
          [](QQuickWindow& window, const QVariantMap& arguments) {
-             setState(window, Qt::WindowFullScreen, arguments.value(QStringLiteral("value")).toBool());
+             setState(window, Qt::WindowFullScreen,
+                      arguments.value(QStringLiteral("value")).toBool());
              return QVariant();
          }},
         {QStringLiteral("isMaximized"),
@@ -124,7 +127,9 @@ const QHash<QString, Operation>& operations() {
              return QVariant();
          }},
         {QStringLiteral("startDragging"),
-         [](QQuickWindow& window, const QVariantMap&) { return QVariant(window.startSystemMove()); }},
+         [](QQuickWindow& window, const QVariantMap&) {
+             return QVariant(window.startSystemMove());
+         }},
     };
     return table;
 }

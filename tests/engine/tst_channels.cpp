@@ -1,15 +1,15 @@
 #include <QCoroTask>
 
-#include "wait_for.h"
 #include <QTest>
 #include <QTimer>
+#include "wait_for.h"
 
 #include "channels.h"
 #include "core/channels/channel_call.h"
 
 using namespace Qt::StringLiterals;
-using korvane::ChannelError;
 using korvane::callChannel;
+using korvane::ChannelError;
 using korvane::engine::ChannelRegistry;
 using korvane::engine::ChannelReply;
 
@@ -26,15 +26,16 @@ private Q_SLOTS:
     void answersReachTheCaller() {
         QFETCH(bool, answerLater);
         ChannelRegistry channels;
-        channels.setHandler(u"echo"_s, [answerLater](const QString& method, const QVariant& arguments,
-                                                       ChannelReply* reply) {
-            const QVariant value = method + QLatin1Char(':') + arguments.toString();
-            if (answerLater) {
-                QTimer::singleShot(10, reply, [reply, value] { reply->succeed(value); });
-            } else {
-                reply->succeed(value);
-            }
-        });
+        channels.setHandler(
+            u"echo"_s,
+            [answerLater](const QString& method, const QVariant& arguments, ChannelReply* reply) {
+                const QVariant value = method + QLatin1Char(':') + arguments.toString();
+                if (answerLater) {
+                    QTimer::singleShot(10, reply, [reply, value] { reply->succeed(value); });
+                } else {
+                    reply->succeed(value);
+                }
+            });
         const QVariant answer =
             korvane::test::waitFor(callChannel(channels, u"echo"_s, u"say"_s, u"hello"_s));
         QCOMPARE(answer.toString(), u"say:hello"_s);

@@ -38,10 +38,16 @@ std::optional<bool> Prefs::boolean(const QString& key) const {
     return std::nullopt;
 }
 
-void Prefs::setString(const QString& key, const QString& value) { settings_->setValue(key, value); }
+void Prefs::setString(const QString& key, const QString& value) {
+    settings_->setValue(key, value);
+}
 
-void Prefs::setBoolean(const QString& key, bool value) { settings_->setValue(key, value); }
+void Prefs::setBoolean(const QString& key, bool value) {
+    settings_->setValue(key, value);
+}
 
-void Prefs::remove(const QString& key) { settings_->remove(key); }
+void Prefs::remove(const QString& key) {
+    settings_->remove(key);
+}
 
 }  // namespace korvane

@@ -76,7 +76,8 @@ public:
     virtual Engine* engine() = 0;
     virtual View* view() = 0;
     // The engine's answer when it handles the message itself.
-    virtual std::optional<std::intptr_t> handleTopLevelWindowMessage(const WindowMessage& message) = 0;
+    virtual std::optional<std::intptr_t> handleTopLevelWindowMessage(
+        const WindowMessage& message) = 0;
 };
 
 // The monitor nearest to a point in physical pixels, and its DPI (96 is a scale of 1).

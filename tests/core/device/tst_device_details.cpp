@@ -2,8 +2,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/device/device_id.h"
 #include "core/device/device_details.h"
+#include "core/device/device_id.h"
 #include "fake_process_runner.h"
 #include "wait_for.h"
 

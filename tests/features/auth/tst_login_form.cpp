@@ -36,14 +36,6 @@ struct Fixture {
         return links;
     }
 
-    QList<QByteArray> sent() const {
-        QList<QByteArray> lines;
-        for (const RecordedRequest& request : server.requests()) {
-            lines.append(request.method + ' ' + request.target + ' ' + request.body);
-        }
-        return lines;
-    }
-
     void enterCodeStep() {
         server.route("POST", "/auth/otp/request", FakeReply::json(200, R"({"ok":true})"));
         form.setTab(1);
@@ -99,8 +91,9 @@ private Q_SLOTS:
 
         QFETCH(QByteArray, body);
         QFETCH(QString, error);
-        QCOMPARE(f.sent(), body.isEmpty() ? QList<QByteArray>()
-                                          : QList<QByteArray>{"POST /auth/login " + body});
+        QCOMPARE(f.server.requestLines(), body.isEmpty()
+                                              ? QList<QByteArray>()
+                                              : QList<QByteArray>{"POST /auth/login " + body});
         QCOMPARE(f.form.error(), error);
         QCOMPARE(f.form.errorTick(), error.isEmpty() ? 0 : 1);
         QVERIFY(!f.form.busy());
@@ -142,7 +135,8 @@ private Q_SLOTS:
 
         f.form.setPhone(u"+98 912 123 4567"_s);
         test::waitFor(f.form.sendOtpTask());
-        QCOMPARE(f.sent(), QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"});
+        QCOMPARE(f.server.requestLines(),
+                 QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"});
         QVERIFY(f.form.codeSent());
         QVERIFY(f.form.error().isEmpty());
         QCOMPARE(f.form.codeLine(), u"کد ۵ رقمی که به ۰۹۱۲۱۲۳۴۵۶۷ پیامک شد را وارد کن"_s);
@@ -159,8 +153,9 @@ private Q_SLOTS:
                        FakeReply::json(400, R"({"message":"کد نادرست است"})"));
         f.form.setCode(u"12345"_s);
         test::waitFor(f.form.verifyOtpTask());
-        QCOMPARE(f.sent(), QList<QByteArray>{
-                               R"(POST /auth/otp/verify {"phone":"09121234567","code":"12345"})"});
+        QCOMPARE(
+            f.server.requestLines(),
+            QList<QByteArray>{R"(POST /auth/otp/verify {"phone":"09121234567","code":"12345"})"});
         QCOMPARE(f.form.error(), u"کد نادرست است"_s);
         QCOMPARE(f.codeCleared.size(), 1);
         QVERIFY(f.form.codeSent());

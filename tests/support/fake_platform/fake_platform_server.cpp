@@ -19,6 +19,14 @@ std::optional<QByteArray> RecordedRequest::header(QByteArrayView name) const {
     return std::nullopt;
 }
 
+QList<QByteArray> FakePlatformServer::requestLines() const {
+    QList<QByteArray> lines;
+    for (const RecordedRequest& request : requests_) {
+        lines.append(request.method + ' ' + request.target + ' ' + request.body);
+    }
+    return lines;
+}
+
 FakeReply FakeReply::json(int status, QByteArray body) {
     FakeReply reply;
     reply.status = status;

@@ -68,6 +68,8 @@ public:
     void setHandler(Handler handler);
 
     const QList<RecordedRequest>& requests() const { return requests_; }
+    // Every request as one line: method, raw target and raw body, separated by blanks.
+    QList<QByteArray> requestLines() const;
     void clearRequests() { requests_.clear(); }
 
 Q_SIGNALS:

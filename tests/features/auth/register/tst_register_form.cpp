@@ -44,14 +44,6 @@ struct Fixture {
         return links;
     }
 
-    QList<QByteArray> sent() const {
-        QList<QByteArray> lines;
-        for (const RecordedRequest& request : server.requests()) {
-            lines.append(request.method + ' ' + request.target + ' ' + request.body);
-        }
-        return lines;
-    }
-
     void enterCodeStep(const QString& referral) {
         server.route("POST", "/auth/otp/request", FakeReply::json(200, R"({"ok":true})"));
         form.setUsername(u" gamer_ali "_s);
@@ -95,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(f.form.error(), error);
         QCOMPARE(f.form.errorTick(), error.isEmpty() ? 0 : 1);
         QCOMPARE(f.form.codeSent(), error.isEmpty());
-        QCOMPARE(f.sent(),
+        QCOMPARE(f.server.requestLines(),
                  error.isEmpty()
                      ? QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"}
                      : QList<QByteArray>());
@@ -138,7 +130,7 @@ private Q_SLOTS:
         f.server.route("POST", "/auth/register", FakeReply::json(201, kTokens));
         f.form.setCode(u"12345"_s);
         test::waitFor(f.form.registerPhoneTask());
-        QCOMPARE(f.sent(), QList<QByteArray>{"POST /auth/register " + body});
+        QCOMPARE(f.server.requestLines(), QList<QByteArray>{"POST /auth/register " + body});
         QCOMPARE(f.handed, (QList<TokenPair>{{u"a1"_s, u"r1"_s}}));
         QVERIFY(f.form.error().isEmpty());
     }
@@ -236,7 +228,8 @@ private Q_SLOTS:
         QTRY_COMPARE(f.form.countdown()->phase(), u"go"_s);
         f.form.countdown()->resend();
         QTRY_COMPARE(f.form.countdown()->phase(), u"wait"_s);
-        QCOMPARE(f.sent(), QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"});
+        QCOMPARE(f.server.requestLines(),
+                 QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"});
         QVERIFY(!f.form.busy());
         // A new code empties the cells and the code that would be sent.
         QCOMPARE(f.codeCleared.size(), 1);
@@ -290,8 +283,9 @@ private Q_SLOTS:
         f.form.setReferral(referral);
         test::waitFor(f.form.registerEmailTask());
 
-        QCOMPARE(f.sent(), body.isEmpty() ? QList<QByteArray>()
-                                          : QList<QByteArray>{"POST /auth/register/email " + body});
+        QCOMPARE(f.server.requestLines(),
+                 body.isEmpty() ? QList<QByteArray>()
+                                : QList<QByteArray>{"POST /auth/register/email " + body});
         QCOMPARE(f.form.error(), error);
         QCOMPARE(f.handed.size(), error.isEmpty() ? 1 : 0);
     }

@@ -28,14 +28,6 @@ struct Fixture {
     ForgotFormModel form{api, [this] { ++backs; }, ResendTiming{60, 5ms}};
     QSignalSpy codeCleared{&form, &ForgotFormModel::codeCleared};
 
-    QList<QByteArray> sent() const {
-        QList<QByteArray> lines;
-        for (const RecordedRequest& request : server.requests()) {
-            lines.append(request.method + ' ' + request.target + ' ' + request.body);
-        }
-        return lines;
-    }
-
     void enterCodeStep() {
         server.route("POST", "/auth/password-reset/request", FakeReply::json(200, "{}"));
         form.setPhone(u"09121234567"_s);
@@ -69,7 +61,8 @@ private Q_SLOTS:
         test::waitFor(f.form.requestTask());
         QCOMPARE(f.form.error(), error);
         QCOMPARE(f.form.step(), error.isEmpty() ? 1 : 0);
-        QCOMPARE(f.sent(), error.isEmpty() ? QList<QByteArray>{kRequest} : QList<QByteArray>());
+        QCOMPARE(f.server.requestLines(),
+                 error.isEmpty() ? QList<QByteArray>{kRequest} : QList<QByteArray>());
         if (error.isEmpty()) {
             QCOMPARE(f.form.codeLine(), u"کد ۵ رقمی که به ۰۹۱۲۱۲۳۴۵۶۷ پیامک شد را وارد کن"_s);
             QVERIFY(f.form.countdown() != nullptr);
@@ -114,9 +107,9 @@ private Q_SLOTS:
         f.form.setCode(code);
         f.form.setNewPassword(password);
         test::waitFor(f.form.confirmTask());
-        QCOMPARE(f.sent(), body.isEmpty()
-                               ? QList<QByteArray>()
-                               : QList<QByteArray>{"POST /auth/password-reset/confirm " + body});
+        QCOMPARE(f.server.requestLines(),
+                 body.isEmpty() ? QList<QByteArray>()
+                                : QList<QByteArray>{"POST /auth/password-reset/confirm " + body});
         QCOMPARE(f.form.error(), error);
         QCOMPARE(f.form.step(), error.isEmpty() ? 2 : 1);
         QCOMPARE(f.codeCleared.size(), 0);
@@ -158,7 +151,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.form.countdown()->phase(), u"go"_s);
         f.form.countdown()->resend();
         QTRY_COMPARE(f.form.countdown()->phase(), u"wait"_s);
-        QCOMPARE(f.sent(), QList<QByteArray>{kRequest});
+        QCOMPARE(f.server.requestLines(), QList<QByteArray>{kRequest});
         QVERIFY(!f.form.busy());
         // A new code empties the cells and the code that would be sent.
         QCOMPARE(f.codeCleared.size(), 1);

@@ -48,14 +48,6 @@ struct Fixture {
         return links;
     }
 
-    QList<QByteArray> sent() const {
-        QList<QByteArray> lines;
-        for (const RecordedRequest& request : server.requests()) {
-            lines.append(request.method + ' ' + request.target + ' ' + request.body);
-        }
-        return lines;
-    }
-
     void enterCodeStep() {
         server.route("POST", "/auth/otp/request", FakeReply::json(200, R"({"ok":true})"));
         form.chooseNew();
@@ -161,7 +153,8 @@ private Q_SLOTS:
 
         f.form.setPhone(u"۰۹۱۲۱۲۳۴۵۶۷"_s);
         test::waitFor(f.form.sendOtpTask());
-        QCOMPARE(f.sent(), QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"});
+        QCOMPARE(f.server.requestLines(),
+                 QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"});
         QCOMPARE(f.form.step(), u"otp"_s);
         QVERIFY(f.form.error().isEmpty());
         QCOMPARE(f.form.codeLine(), u"کد ۵ رقمی که به ۰۹۱۲۱۲۳۴۵۶۷ پیامک شد را وارد کن"_s);
@@ -177,7 +170,7 @@ private Q_SLOTS:
         f.form.setCode(u"12345"_s);
         test::waitFor(f.form.registerTask());
         QCOMPARE(
-            f.sent(),
+            f.server.requestLines(),
             QList<QByteArray>{
                 R"(POST /auth/steam/register {"code":"S1","phone":"09121234567","otpCode":"12345"})"});
         QCOMPARE(f.handed, (QList<TokenPair>{{u"a1"_s, u"r1"_s}}));
@@ -210,7 +203,8 @@ private Q_SLOTS:
         QTRY_COMPARE(f.form.countdown()->phase(), u"go"_s);
         f.form.countdown()->resend();
         QTRY_COMPARE(f.form.countdown()->phase(), u"wait"_s);
-        QCOMPARE(f.sent(), QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"});
+        QCOMPARE(f.server.requestLines(),
+                 QList<QByteArray>{R"(POST /auth/otp/request {"phone":"09121234567"})"});
         // A new code empties the cells and the code that would be sent.
         QCOMPARE(f.codeCleared.size(), 1);
         f.server.clearRequests();

@@ -30,6 +30,12 @@ public:
     QString error() const { return error_; }
     int errorTick() const { return errorTick_; }
     bool isShown() const { return shown_; }
+    // Follows one of the form's links (to another view) while the form is still shown.
+    void followLink(const std::function<void()>& link) const {
+        if (shown_ && link) {
+            link();
+        }
+    }
 
     // Runs one request: false at once while another runs; else true when it completed, false
     // when it failed (its message is then shown). The caller hears the result even when the

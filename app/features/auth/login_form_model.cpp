@@ -89,21 +89,15 @@ void LoginFormModel::verifyOtp() {
 }
 
 void LoginFormModel::startSteam() {
-    if (isShown() && links_.onSteam) {
-        links_.onSteam();
-    }
+    followLink(links_.onSteam);
 }
 
 void LoginFormModel::showRegister() {
-    if (isShown() && links_.onRegister) {
-        links_.onRegister();
-    }
+    followLink(links_.onRegister);
 }
 
 void LoginFormModel::showForgot() {
-    if (isShown() && links_.onForgot) {
-        links_.onForgot();
-    }
+    followLink(links_.onForgot);
 }
 
 QCoro::Task<> LoginFormModel::loginPasswordTask() {

@@ -88,15 +88,11 @@ void RegisterFormModel::registerEmail() {
 }
 
 void RegisterFormModel::startSteam() {
-    if (isShown() && links_.onSteam) {
-        links_.onSteam();
-    }
+    followLink(links_.onSteam);
 }
 
 void RegisterFormModel::showLogin() {
-    if (isShown() && links_.onLogin) {
-        links_.onLogin();
-    }
+    followLink(links_.onLogin);
 }
 
 QCoro::Task<> RegisterFormModel::sendOtpTask() {

@@ -45,9 +45,7 @@ void ForgotFormModel::confirm() {
 }
 
 void ForgotFormModel::goBack() {
-    if (isShown() && onBack_) {
-        onBack_();
-    }
+    followLink(onBack_);
 }
 
 QCoro::Task<> ForgotFormModel::requestTask() {

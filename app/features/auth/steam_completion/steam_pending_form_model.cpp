@@ -75,15 +75,11 @@ void SteamPendingFormModel::chooseNew() {
 }
 
 void SteamPendingFormModel::linkExisting() {
-    if (isShown() && links_.onLinkExisting) {
-        links_.onLinkExisting();
-    }
+    followLink(links_.onLinkExisting);
 }
 
 void SteamPendingFormModel::cancel() {
-    if (isShown() && links_.onCancel) {
-        links_.onCancel();
-    }
+    followLink(links_.onCancel);
 }
 
 void SteamPendingFormModel::sendOtp() {

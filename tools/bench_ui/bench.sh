@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# Compares the launcher with a bare Qt Quick window of the same size (bench_ui_bare), both pinned
+# to the same cores on a virtual display with a small window manager, interleaved over rounds:
+# time to the window mapped and to its first drawn frame (with the shader caches warm, and empty),
+# resident and proportional memory after 10 s idle, and CPU seconds per second and frames per
+# second while shown and idle and while minimised, on the theme picker and the sign-in screen.
+# Prints the medians side by side with their ratios. A benchmark, not a test.
+# Needs Xvfb, openbox, xdotool and dbus-daemon; the build folder needs bench_ui_bare and
+# bench_ui_watch (built with the tools).
+# Usage: tools/bench_ui/bench.sh [build folder] [rounds]
+#   CORES=0,1   the cores both programs are pinned to
+#   IDLE=10     seconds from the start to the memory reading
+#   SPAN=5      seconds of each CPU and frame measurement
+#   LAUNCHES=n  instead: n launches of the launcher, start-up only, counting windows never drawn
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$(realpath "${1:-build}")
+rounds=${2:-5}
+cores=${CORES:-0,1}
+idle=${IDLE:-10}
+span=${SPAN:-5}
+launches=${LAUNCHES:-0}
+
+for tool in Xvfb openbox xdotool dbus-daemon taskset; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number; its root is black, which the watcher needs.
+Xvfb -displayfd 1 -br -screen 0 1920x1080x24 -nolisten tcp >"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:path=$work/bus" \
+    >"$work/bus.txt"
+pids+=("$(sed -n 2p "$work/bus.txt")")
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus.txt")
+sleep 1
+
+# Every drawn frame is counted from the toolkit's own frame log.
+export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
+export QT_MESSAGE_PATTERN="%{message}"
+ticks=$(getconf CLK_TCK)
+warm_cache="$work/cache"
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+frames() { grep -ciE "frame rendered (in|with)" "$1" || true; }
+
+# Starts one program with a fresh home on the given stage. Sets pid, window, mapped and drawn.
+start() {
+    local program=$1 stage=$2 cache=$3 run
+    run=$(mktemp -d -p "$work")
+    export HOME="$run" XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/share"
+    export XDG_RUNTIME_DIR="$run/run" XDG_CACHE_HOME="$cache"
+    mkdir -p "$XDG_CONFIG_HOME/Korvane Games" "$cache" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+    local chosen=true
+    [[ "$stage" == picker ]] && chosen=false
+    printf '[General]\nlauncher.themeChosen=%s\n' "$chosen" \
+        >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
+    log="$run/log"
+    local binary="$build/bin/korvane_launcher"
+    [[ "$program" == bare ]] && binary="$build/bin/bench_ui_bare"
+    read -r pid mapped drawn window < <("$build/bin/bench_ui_watch" 15 taskset -c "$cores" \
+        "$binary" 2>"$log")
+}
+
+stop() {
+    kill "$pid" 2>/dev/null || true
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+}
+
+# Prints CPU seconds per second and frames per second over the measurement span.
+measure() {
+    local cpu0 frames0 cpu1 frames1
+    cpu0=$(cpu_ticks "$pid")
+    frames0=$(frames "$log")
+    sleep "$span"
+    cpu1=$(cpu_ticks "$pid")
+    frames1=$(frames "$log")
+    awk -v c="$((cpu1 - cpu0))" -v f="$((frames1 - frames0))" -v t="$ticks" -v s="$span" \
+        'BEGIN { printf "%.3f %.1f\n", c / t / s, f / s }'
+}
+
+# One measured run; appends "<program> <stage> <measure> <value>" lines to the results.
+run() {
+    local program=$1 stage=$2 started rss pss shown minimised
+    start "$program" "$stage" "$warm_cache"
+    started=$SECONDS
+    if [[ "$drawn" == "" || "$mapped" == timeout ]]; then
+        echo "$program $stage timeout 1" >>"$work/results"
+        stop
+        return
+    fi
+    {
+        echo "$program $stage mapped $mapped"
+        echo "$program $stage drawn $drawn"
+    } >>"$work/results"
+    sleep "$((idle - (SECONDS - started)))"
+    rss=$(awk '/^VmRSS/ { print $2 / 1024 }' "/proc/$pid/status")
+    pss=$(awk '/^Pss:/ { print $2 / 1024 }' "/proc/$pid/smaps_rollup")
+    read -r shown_cpu shown_fps < <(measure)
+    xdotool windowminimize --sync "$window"
+    sleep 1
+    read -r min_cpu min_fps < <(measure)
+    {
+        echo "$program $stage rss $rss"
+        echo "$program $stage pss $pss"
+        echo "$program $stage cpu_shown $shown_cpu"
+        echo "$program $stage fps_shown $shown_fps"
+        awk -v c="$shown_cpu" -v f="$shown_fps" \
+            'BEGIN { if (f > 0) printf "%s %s cpu_per_frame %.1f\n", "'"$program"'", "'"$stage"'", c / f * 1000 }'
+        echo "$program $stage cpu_minimised $min_cpu"
+        echo "$program $stage fps_minimised $min_fps"
+    } >>"$work/results"
+    stop
+}
+
+# Start-up only, with empty shader caches (a first launch).
+cold_run() {
+    local program=$1
+    start "$program" signin "$(mktemp -d -p "$work")"
+    [[ "$mapped" != timeout ]] && echo "$program cold drawn $drawn" >>"$work/results"
+    stop
+}
+
+touch "$work/results"
+if ((launches > 0)); then
+    start launcher signin "$warm_cache" && stop
+    missing=0
+    for i in $(seq "$launches"); do
+        start launcher signin "$warm_cache"
+        if [[ "$mapped" == timeout ]]; then
+            missing=$((missing + 1))
+            echo "launch $i: no window drawn within 15 s" >&2
+        fi
+        stop
+    done
+    echo "$launches launches, $missing without a drawn window within 15 s"
+    exit 0
+fi
+
+# Fill the warm caches first.
+for program in bare launcher; do start "$program" signin "$warm_cache" && stop; done
+
+for round in $(seq "$rounds"); do
+    echo "round $round of $rounds (load: $(cut -d' ' -f1-3 /proc/loadavg))" >&2
+    # Alternate which program goes first.
+    if ((round % 2)); then order="bare launcher"; else order="launcher bare"; fi
+    for program in $order; do
+        cold_run "$program"
+        if [[ "$program" == bare ]]; then
+            run bare any
+        else
+            run launcher picker
+            run launcher signin
+        fi
+    done
+done
+
+# Medians per measure, side by side.
+awk -v cores="$cores" -v rounds="$rounds" '
+function median(key,    n, i, j, v, t) {
+    n = split(values[key], v, " ")
+    if (n == 0) return ""
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+    return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+}
+{ values[$1 " " $2 " " $3] = values[$1 " " $2 " " $3] " " $4 }
+END {
+    printf "medians of %d rounds, pinned to cores %s\n", rounds, cores
+    printf "%-36s %10s %10s %7s\n", "measure", "launcher", "bare", "ratio"
+    split("mapped:window mapped (ms),drawn:first drawn frame (ms)", startup, ",")
+    for (i = 1; i <= 2; i++) {
+        split(startup[i], p, ":")
+        l = median("launcher signin " p[1]); l2 = median("launcher picker " p[1])
+        if (l2 != "") l = (l + l2) / 2
+        b = median("bare any " p[1])
+        printf "%-36s %10.0f %10.0f %7.2f\n", p[2], l, b, (b > 0 ? l / b : 0)
+    }
+    l = median("launcher cold drawn"); b = median("bare cold drawn")
+    printf "%-36s %10.0f %10.0f %7.2f\n", "first drawn frame, empty caches (ms)", l, b, (b > 0 ? l / b : 0)
+    split("rss:resident memory (MB),pss:proportional memory (MB),cpu_shown:CPU s/s shown,fps_shown:frames/s shown,cpu_per_frame:CPU ms per frame shown,cpu_minimised:CPU s/s minimised,fps_minimised:frames/s minimised", m, ",")
+    for (s = 1; s <= 2; s++) {
+        stage = (s == 1) ? "picker" : "signin"
+        for (i = 1; i <= 7; i++) {
+            split(m[i], p, ":")
+            l = median("launcher " stage " " p[1]); b = median("bare any " p[1])
+            printf "%-36s %10.3f %10.3f %7s\n", stage ": " p[2], l, b, (b > 0 ? sprintf("%.2f", l / b) : "-")
+        }
+    }
+    if (values["launcher signin timeout"] != "" || values["launcher picker timeout"] != "")
+        print "some launches drew no window within 15 s"
+}' "$work/results"

@@ -16,7 +16,7 @@ ScoreSummary ScoreSummary::fromJson(const nlohmann::json& object) {
     return {
         .totalPoints = asInt(field(object, "totalPoints")),
         .tierId = nonEmptyString(field(tier, "id")).value_or(u"default"_s),
-        .tierLabel = nonEmptyString(field(tier, "label")).value_or(u"تازهکار"_s),
+        .tierLabel = nonEmptyString(field(tier, "label")).value_or(u"تازه‌کار"_s),
         .nextTierLabel = nonEmptyString(field(nextTier, "label")),
         .pointsNeeded =
             hasNextTier ? std::optional(asInt(field(nextTier, "pointsNeeded"))) : std::nullopt,

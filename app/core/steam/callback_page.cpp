@@ -35,7 +35,8 @@ QByteArray callbackPage(bool success) {
     if (success) {
         return page
             .arg(QStringLiteral("#34d399"), QStringLiteral("✓"), QStringLiteral("ورود انجام شد"),
-                 QStringLiteral("میتوانی این صفحه را ببندی و به لانچر کوروان برگردی."))
+                 QStringLiteral("می‌توانی این صفحه را ببندی و به لانچر کوروان "
+                                "برگردی."))
             .toUtf8();
     }
     return page

@@ -41,7 +41,7 @@ LauncherPalette make(ThemeId id, const QString& name, const QString& tagline, bo
 
 QList<LauncherPalette> buildPalettes() {
     return {
-        make(ThemeId::official, u"رسمی کوروان"_s, u"همان حالوهوای سایت"_s, true,
+        make(ThemeId::official, u"رسمی کوروان"_s, u"همان حال‌وهوای سایت"_s, true,
              {0xFF060912, 0xFF0C1324, 0x0FFFFFFF, 0x1FFFFFFF, 0x24FFFFFF, 0xFFF2F6FF, 0xFF9AA8C6,
               0xFF53D8FB, 0xFF7C3AED, 0xFF031219, 0xFF12B5C8, 0xFF7C3AED, 0xFFFF6B7A, 0xFF34D399}),
         make(ThemeId::greenWhite, u"سبز و سفید"_s, u"روشن، تازه و آرام"_s, false,

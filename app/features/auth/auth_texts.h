@@ -10,60 +10,62 @@ namespace korvane::auth_texts {
 using namespace Qt::StringLiterals;
 
 inline const QString genericError = u"مشکلی پیش آمد؛ دوباره تلاش کن"_s;
-inline const QString phoneLabel = u"شمارهی موبایل"_s;
-inline const QString resendWaitBefore = u"ارسال دوبارهی کد تا "_s;
+inline const QString phoneLabel = u"شماره‌ی موبایل"_s;
+inline const QString resendWaitBefore = u"ارسال دوباره‌ی کد تا "_s;
 inline const QString resendWaitAfter = u" ثانیه دیگر"_s;
-inline const QString resendLink = u"ارسال دوبارهی کد"_s;
+inline const QString resendLink = u"ارسال دوباره‌ی کد"_s;
 inline const QString orLabel = u"یا"_s;
-inline const QString linkNotice = u"برای وصلشدن استیم، با حساب قبلیات وارد شو."_s;
+inline const QString linkNotice =
+    u"برای وصل‌شدن استیم، با حساب قبلی‌ات وارد شو."_s;
 inline const QString steamConflict = u"این استیم به حساب دیگری وصل است."_s;
 inline const QString steamTimeout = u"زمان ورود با استیم تمام شد؛ دوباره تلاش کن."_s;
 inline const QString steamBrowser = u"مرورگر باز نشد؛ دوباره تلاش کن."_s;
 inline const QString steamFailed = u"ورود با استیم کامل نشد؛ دوباره تلاش کن."_s;
 inline const QString waitingTitle = u"ورود را در مرورگر کامل کن"_s;
 inline const QString waitingLine1 =
-    u"صفحهی ورود استیم در مرورگرت باز شد. بعد از تأیید، خودکار به همینجا برمیگردی."_s;
+    u"صفحه‌ی ورود استیم در مرورگرت باز شد. بعد از تأیید، خودکار به همین‌جا برمی‌گردی."_s;
 inline const QString waitingLine2 =
-    u"رمز استیمت را فقط در سایت خودِ استیم وارد میکنی، نه در لانچر."_s;
+    u"رمز استیمت را فقط در سایت خودِ استیم وارد می‌کنی، نه در لانچر."_s;
 inline const QString cancel = u"انصراف"_s;
-inline const QString heroHeadline1 = u"همهی دنیای بازی،"_s;
+inline const QString heroHeadline1 = u"همه‌ی دنیای بازی،"_s;
 inline const QString heroHeadline2 = u"در یک لانچر"_s;
 inline const QString heroTagline =
-    u"بزرگترین پلتفرم گیمینگ ایران حالا روی دسکتاپ؛ سریع، زیبا و کاملاً فارسی."_s;
-inline const QString feature0Title = u"فارسیساز بازیها"_s;
+    u"بزرگ‌ترین پلتفرم گیمینگ ایران حالا روی دسکتاپ؛ سریع، زیبا و کاملاً فارسی."_s;
+inline const QString feature0Title = u"فارسی‌ساز بازی‌ها"_s;
 inline const QString feature0Text =
-    u"پچ فارسی بازیهایت را یکجا دانلود، نصب و بهروز نگه دار؛ با دانلود قابل توقف و ادامه."_s;
-inline const QString feature1Title = u"همبازیهای آنلاین"_s;
+    u"پچ فارسی بازی‌هایت را یک‌جا دانلود، نصب و به‌روز نگه دار؛ با دانلود قابل توقف و ادامه."_s;
+inline const QString feature1Title = u"همبازی‌های آنلاین"_s;
 inline const QString feature1Text =
-    u"ببین دوستانت کدام بازی را میکنند و با یک کلیک به لابیشان بپیوند."_s;
-inline const QString feature2Title = u"دانلود پارتبهپارت"_s;
+    u"ببین دوستانت کدام بازی را می‌کنند و با یک کلیک به لابی‌شان بپیوند."_s;
+inline const QString feature2Title = u"دانلود پارت‌به‌پارت"_s;
 inline const QString feature2Text =
-    u"لینکهای سریع، رمز فایل و حجم هر بخش؛ همه مرتب و بدون سردرگمی."_s;
+    u"لینک‌های سریع، رمز فایل و حجم هر بخش؛ همه مرتب و بدون سردرگمی."_s;
 inline const QString feature3Title = u"بازار آیتم استیم"_s;
 inline const QString feature3Text =
-    u"خرید و فروش امن آیتمها با امانیداری پلتفرم، با قیمت تومان و توکن."_s;
+    u"خرید و فروش امن آیتم‌ها با امانی‌داری پلتفرم، با قیمت تومان و توکن."_s;
 inline const QString feature4Title = u"ماموریت و جایزه"_s;
 inline const QString feature4Text =
-    u"با بازی و فعالیت توکن بگیر و آن را به جایزهی واقعی تبدیل کن."_s;
+    u"با بازی و فعالیت توکن بگیر و آن را به جایزه‌ی واقعی تبدیل کن."_s;
 inline const QString loginTitle = u"خوش برگشتی!"_s;
 inline const QString loginSubtitle =
-    u"وارد حسابت شو تا بازیها، فارسیسازها و همبازیهایت آماده باشند."_s;
+    u"وارد حسابت شو تا بازی‌ها، فارسی‌سازها و همبازی‌هایت آماده باشند."_s;
 inline const QString tabPassword = u"ایمیل و رمز"_s;
 inline const QString tabSms = u"کد پیامکی"_s;
 inline const QString emailLabel = u"ایمیل"_s;
 inline const QString passwordLabel = u"رمز عبور"_s;
-inline const QString forgotLink = u"رمز عبورم را فراموش کردهام"_s;
+inline const QString forgotLink = u"رمز عبورم را فراموش کرده‌ام"_s;
 inline const QString loginButton = u"ورود"_s;
 inline const QString sendCodeButton = u"ارسال کد ورود"_s;
 inline const QString codeLineBefore = u"کد ۵ رقمی که به "_s;
 inline const QString codeLineAfter = u" پیامک شد را وارد کن"_s;
 inline const QString verifyButton = u"تأیید و ورود"_s;
-inline const QString changeNumber = u"شماره را عوض میکنم"_s;
+inline const QString changeNumber = u"شماره را عوض می‌کنم"_s;
 inline const QString steamButton = u"ورود با استیم"_s;
 inline const QString noAccount = u"حساب نداری؟ "_s;
-inline const QString registerLink = u"ثبتنام کن"_s;
+inline const QString registerLink = u"ثبت‌نام کن"_s;
 inline const QString emailPasswordMissing = u"ایمیل و رمز عبور را وارد کن"_s;
-inline const QString phoneInvalid = u"شمارهی موبایل را مثل 09121234567 وارد کن"_s;
+inline const QString phoneInvalid =
+    u"شماره‌ی موبایل را مثل 09121234567 وارد کن"_s;
 inline const QString codeIncomplete = u"کد ۵ رقمی را کامل وارد کن"_s;
 
 }  // namespace korvane::auth_texts

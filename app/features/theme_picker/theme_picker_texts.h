@@ -26,8 +26,11 @@ public:
 private:
     QString title_ = QStringLiteral("تم لانچرت را انتخاب کن");
     QString subtitle_ = QStringLiteral(
-        "ظاهر لانچر دقیقاً مال خودت میشود؛ با کلیک روی هر تم همین حالا نتیجه را میبینی.");
-    QString footnote_ = QStringLiteral("هر وقت خواستی از دکمهی پالت بالای پنجره تم را عوض کن.");
+        "ظاهر لانچر دقیقاً مال خودت می‌شود؛ با کلیک روی هر تم همین حالا نتیجه را "
+        "می‌بینی.");
+    QString footnote_ = QStringLiteral(
+        "هر وقت خواستی از دکمه‌ی پالت بالای پنجره تم را عوض "
+        "کن.");
 };
 
 }  // namespace korvane

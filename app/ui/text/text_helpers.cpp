@@ -21,12 +21,12 @@ const QString kMonthsAgo = u" ماه پیش"_s;
 const QHash<QString, QString>& reasonLabels() {
     static const QHash<QString, QString> labels{
         {u"daily_login"_s, u"حضور روزانه"_s},
-        {u"streak_bonus"_s, u"پاداش زنجیرهی حضور"_s},
+        {u"streak_bonus"_s, u"پاداش زنجیره‌ی حضور"_s},
         {u"mission"_s, u"ماموریت"_s},
         {u"mission_claim"_s, u"ماموریت"_s},
         {u"profile_complete"_s, u"تکمیل پروفایل"_s},
         {u"referral"_s, u"دعوت دوست"_s},
-        {u"admin_award"_s, u"هدیهی مدیریت"_s},
+        {u"admin_award"_s, u"هدیه‌ی مدیریت"_s},
         {u"merge_quest_level"_s, u"تالار ستارگان (سطح)"_s},
         {u"merge_quest_daily"_s, u"تالار ستارگان (هدف روزانه)"_s},
         {u"game"_s, u"بازی ادغام"_s},

@@ -19,7 +19,8 @@ using Fault = FakeReply::Fault;
 namespace {
 
 const QString kGeneric = u"خطایی رخ داد؛ دوباره تلاش کن"_s;
-const QString kTooMany = u"درخواستها زیاد بود؛ چند لحظه صبر کن و دوباره تلاش کن"_s;
+const QString kTooMany =
+    u"درخواست‌ها زیاد بود؛ چند لحظه صبر کن و دوباره تلاش کن"_s;
 const QString kNoAnswer = u"پاسخی از سرور نیامد؛ اینترنتت را بررسی کن و دوباره تلاش کن"_s;
 const QString kNoConnection = u"اتصال به سرور برقرار نشد؛ اینترنتت را بررسی کن"_s;
 

@@ -135,30 +135,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nextTierLabel");  // "-" for none
         QTest::addColumn<qint64>("pointsNeeded");    // -1 for none
         QTest::addColumn<double>("progress");
-        QTest::newRow("empty") << QByteArray("{}") << u"default"_s << u"تازهکار"_s << u"-"_s
-                               << qint64(-1) << 1.0;
+        QTest::newRow("empty") << QByteArray("{}") << u"default"_s << u"تازه‌کار"_s
+                               << u"-"_s << qint64(-1) << 1.0;
         QTest::newRow("empty displayTier falls back to tier")
             << QByteArray(R"({"displayTier": {}, "tier": {"id": "gold", "label": "طلایی"}})")
             << u"gold"_s << u"طلایی"_s << u"-"_s << qint64(-1) << 1.0;
         QTest::newRow("displayTier wins")
             << QByteArray(R"({"displayTier": {"id": "silver"}, "tier": {"id": "gold"}})")
-            << u"silver"_s << u"تازهکار"_s << u"-"_s << qint64(-1) << 1.0;
+            << u"silver"_s << u"تازه‌کار"_s << u"-"_s << qint64(-1) << 1.0;
         QTest::newRow("empty nextTier")
-            << QByteArray(R"({"totalPoints": 10, "nextTier": {}})") << u"default"_s << u"تازهکار"_s
-            << u"-"_s << qint64(-1) << 1.0;
+            << QByteArray(R"({"totalPoints": 10, "nextTier": {}})") << u"default"_s
+            << u"تازه‌کار"_s << u"-"_s << qint64(-1) << 1.0;
         QTest::newRow("nextTier with a label only at zero points")
             << QByteArray(R"({"totalPoints": 0, "nextTier": {"label": "نقره"}})") << u"default"_s
-            << u"تازهکار"_s << u"نقره"_s << qint64(0) << 0.0;
+            << u"تازه‌کار"_s << u"نقره"_s << qint64(0) << 0.0;
         QTest::newRow("a quarter of the way")
             << QByteArray(
                    R"({"totalPoints": "25", "nextTier": {"label": "نقره", "pointsNeeded": 75.5}})")
-            << u"default"_s << u"تازهکار"_s << u"نقره"_s << qint64(75) << 0.25;
+            << u"default"_s << u"تازه‌کار"_s << u"نقره"_s << qint64(75) << 0.25;
         QTest::newRow("needed without a label")
             << QByteArray(R"({"totalPoints": 5, "nextTier": {"pointsNeeded": 5}})") << u"default"_s
-            << u"تازهکار"_s << u"-"_s << qint64(5) << 1.0;
+            << u"تازه‌کار"_s << u"-"_s << qint64(5) << 1.0;
         QTest::newRow("negative total clamps")
             << QByteArray(R"({"totalPoints": -10, "nextTier": {"label": "x", "pointsNeeded": 5}})")
-            << u"default"_s << u"تازهکار"_s << u"x"_s << qint64(5) << 1.0;
+            << u"default"_s << u"تازه‌کار"_s << u"x"_s << qint64(5) << 1.0;
     }
     void scoreSummary() {
         QFETCH(QByteArray, answer);

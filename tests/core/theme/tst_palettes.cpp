@@ -32,7 +32,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QList<QRgb>>("colours");
         QTest::newRow("official") << ThemeId::official << u"رسمی کوروان"_s
-                                  << u"همان حالوهوای سایت"_s << true
+                                  << u"همان حال‌وهوای سایت"_s << true
                                   << QList<QRgb>{0xFF060912, 0xFF0C1324, 0x0FFFFFFF, 0x1FFFFFFF,
                                                  0x24FFFFFF, 0xFFF2F6FF, 0xFF9AA8C6, 0xFF53D8FB,
                                                  0xFF7C3AED, 0xFF031219, 0xFF12B5C8, 0xFF7C3AED,

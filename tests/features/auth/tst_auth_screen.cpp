@@ -28,7 +28,8 @@ const QString kConflict = u"این استیم به حساب دیگری وصل ا
 const QString kTimeout = u"زمان ورود با استیم تمام شد؛ دوباره تلاش کن."_s;
 const QString kBrowser = u"مرورگر باز نشد؛ دوباره تلاش کن."_s;
 const QString kFailed = u"ورود با استیم کامل نشد؛ دوباره تلاش کن."_s;
-const QString kNotice = u"برای وصلشدن استیم، با حساب قبلیات وارد شو."_s;
+const QString kNotice =
+    u"برای وصل‌شدن استیم، با حساب قبلی‌ات وارد شو."_s;
 
 bool refusesConnections(quint16 port) {
     QTcpSocket socket;

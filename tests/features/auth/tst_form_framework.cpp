@@ -129,7 +129,8 @@ private Q_SLOTS:
         int calls = 0;
         ResendCountdown countdown([&calls] { return resend(&calls); }, {60, 5ms});
         QCOMPARE(countdown.phase(), u"wait"_s);
-        QCOMPARE(countdown.waitText(), u"ارسال دوبارهی کد تا ۶۰ ثانیه دیگر"_s);
+        QCOMPARE(countdown.waitText(),
+                 u"ارسال دوباره‌ی کد تا ۶۰ ثانیه دیگر"_s);
         QSignalSpy ticks(&countdown, &ResendCountdown::changed);
         QTRY_COMPARE_WITH_TIMEOUT(countdown.phase(), u"go"_s, 5000);
         QCOMPARE(ticks.size(), 60);

@@ -130,7 +130,8 @@ private Q_SLOTS:
         f.form.setTab(1);
         f.form.setPhone(u"۰۹۱۲abc"_s);
         test::waitFor(f.form.sendOtpTask());
-        QCOMPARE(f.form.error(), u"شمارهی موبایل را مثل 09121234567 وارد کن"_s);
+        QCOMPARE(f.form.error(),
+                 u"شماره‌ی موبایل را مثل 09121234567 وارد کن"_s);
         QVERIFY(f.server.requests().isEmpty());
 
         f.form.setPhone(u"+98 912 123 4567"_s);

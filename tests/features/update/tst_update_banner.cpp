@@ -18,13 +18,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kUpdate = QStringLiteral("بهروزرسانی");
+const QString kUpdate = QStringLiteral("به‌روزرسانی");
 const QString kTryAgain = QStringLiteral("تلاش دوباره");
-const QString kFailedTitle = QStringLiteral("بهروزرسانی انجام نشد");
-const QString kInvalidFile =
-    QStringLiteral("فایل بهروزرسانی معتبر نبود و نصب نشد. بعداً دوباره امتحان کن.");
-const QString kDownloadFailed = QStringLiteral("دانلود بهروزرسانی ناموفق بود. دوباره امتحان کن.");
-const QString kInstalling = QStringLiteral("در حال نصب؛ برنامه خودش دوباره باز میشود");
+const QString kFailedTitle = QStringLiteral("به‌روزرسانی انجام نشد");
+const QString kInvalidFile = QStringLiteral(
+    "فایل به‌روزرسانی معتبر نبود و نصب نشد. بعداً دوباره امتحان "
+    "کن.");
+const QString kDownloadFailed = QStringLiteral(
+    "دانلود به‌روزرسانی ناموفق بود. دوباره امتحان کن.");
+const QString kInstalling =
+    QStringLiteral("در حال نصب؛ برنامه خودش دوباره باز می‌شود");
 
 // Offers `version` with the given notes and checks.
 void offerWithNotes(Fixture& f, const QString& version, const QStringList& notes) {
@@ -64,7 +67,7 @@ private Q_SLOTS:
         model.setUpdater(f.updater.get());
         QVERIFY(model.shown());
         QVERIFY(!model.failed());
-        QCOMPARE(model.title(), QStringLiteral("نسخهی ۰.۳.۴ آماده است"));
+        QCOMPARE(model.title(), QStringLiteral("نسخه‌ی ۰.۳.۴ آماده است"));
         QCOMPARE(model.notes(), notes.mid(0, notesShown));
         QVERIFY(model.showsActions());
         QCOMPARE(model.actionLabel(), kUpdate);
@@ -131,7 +134,8 @@ private Q_SLOTS:
         QTRY_COMPARE(model.percentText(), percent);
         QVERIFY(model.shown());
         QVERIFY(model.showsProgress());
-        QCOMPARE(model.title(), QStringLiteral("در حال دانلود نسخهی ۰.۳.۱…"));
+        QCOMPARE(model.title(),
+                 QStringLiteral("در حال دانلود نسخه‌ی ۰.۳.۱…"));
         QVERIFY(!model.showsActions());
         QVERIFY(model.notes().isEmpty());
         QVERIFY(!korvane::test::waitFor(std::move(download)));
@@ -176,7 +180,7 @@ private Q_SLOTS:
         korvane::test::waitFor(f.updater->check(true));
         QCOMPARE(f.updater->error(), QStringLiteral("check-failed"));
         QVERIFY(!model.shown());
-        QCOMPARE(model.title(), QStringLiteral("نسخهی ۰.۳.۱ آماده است"));
+        QCOMPARE(model.title(), QStringLiteral("نسخه‌ی ۰.۳.۱ آماده است"));
     }
 
     void cardSlidesInAndTheLaterButtonPutsItOff() {

@@ -126,12 +126,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("label");
         QTest::newRow("daily_login") << u"daily_login"_s << u"حضور روزانه"_s;
-        QTest::newRow("streak_bonus") << u"streak_bonus"_s << u"پاداش زنجیرهی حضور"_s;
+        QTest::newRow("streak_bonus")
+            << u"streak_bonus"_s << u"پاداش زنجیره‌ی حضور"_s;
         QTest::newRow("mission") << u"mission"_s << u"ماموریت"_s;
         QTest::newRow("mission_claim") << u"mission_claim"_s << u"ماموریت"_s;
         QTest::newRow("profile_complete") << u"profile_complete"_s << u"تکمیل پروفایل"_s;
         QTest::newRow("referral") << u"referral"_s << u"دعوت دوست"_s;
-        QTest::newRow("admin_award") << u"admin_award"_s << u"هدیهی مدیریت"_s;
+        QTest::newRow("admin_award") << u"admin_award"_s << u"هدیه‌ی مدیریت"_s;
         QTest::newRow("merge_quest_level") << u"merge_quest_level"_s << u"تالار ستارگان (سطح)"_s;
         QTest::newRow("merge_quest_daily")
             << u"merge_quest_daily"_s << u"تالار ستارگان (هدف روزانه)"_s;

@@ -9,13 +9,13 @@ Column {
     AppField {
         width: parent.width
         label: "نام نمایشی"
-        hint: "نامی که دیگران میبینند"
+        hint: "نامی که دیگران می‌بینند"
         icon: "person_rounded"
         maxLength: 50
     }
     AppField {
         width: parent.width
-        label: "شمارهی موبایل"
+        label: "شماره‌ی موبایل"
         hint: "09121234567"
         icon: "phone_iphone_rounded"
         ltr: true
@@ -43,7 +43,7 @@ Column {
     }
     SlidingTabs {
         width: parent.width
-        labels: ["بازیها", "فروشگاه"]
+        labels: ["بازی‌ها", "فروشگاه"]
         index: 0
         onChanged: i => index = i
     }

@@ -40,7 +40,7 @@ Item {
             padding: 22
 
             AppText {
-                text: "پنل شیشهای\nبا تاری پشت"
+                text: "پنل شیشه‌ای\nبا تاری پشت"
                 size: 16
                 weight: 700
             }

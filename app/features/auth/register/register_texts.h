@@ -13,7 +13,7 @@ inline const QString title = u"ساخت حساب جدید"_s;
 inline const QString subtitle = u"چند ثانیه وقت بگذار و وارد دنیای کوروان شو؛ رایگان است."_s;
 inline const QString tabPhone = u"با موبایل"_s;
 inline const QString tabEmail = u"با ایمیل"_s;
-inline const QString steamButton = u"ثبتنام با استیم"_s;
+inline const QString steamButton = u"ثبت‌نام با استیم"_s;
 inline const QString haveAccount = u"حساب داری؟ "_s;
 inline const QString loginLink = u"وارد شو"_s;
 inline const QString usernameLabel = u"نام کاربری"_s;
@@ -26,7 +26,7 @@ inline const QString editAgain = u"برگشت و ویرایش اطلاعات"_s;
 inline const QString passwordLabel = u"رمز عبور (حداقل ۸ نویسه)"_s;
 inline const QString usernameInvalid = u"نام کاربری باید ۳ تا ۳۰ حرف انگلیسی، عدد یا _ باشد"_s;
 inline const QString emailInvalid = u"ایمیل را درست وارد کن"_s;
-inline const QString passwordShort = u"رمز عبور دستکم ۸ نویسه باشد"_s;
+inline const QString passwordShort = u"رمز عبور دست‌کم ۸ نویسه باشد"_s;
 
 }  // namespace korvane::register_texts
 

@@ -10,7 +10,8 @@ namespace korvane::reset_texts {
 using namespace Qt::StringLiterals;
 
 inline const QString title = u"بازیابی رمز عبور"_s;
-inline const QString subtitle = u"کد بازیابی را روی شمارهی ثبتشدهی حسابت میفرستیم."_s;
+inline const QString subtitle =
+    u"کد بازیابی را روی شماره‌ی ثبت‌شده‌ی حسابت می‌فرستیم."_s;
 inline const QString backToLogin = u"بازگشت به ورود"_s;
 inline const QString sendCodeButton = u"ارسال کد بازیابی"_s;
 inline const QString newPasswordLabel = u"رمز عبور تازه"_s;
@@ -18,8 +19,9 @@ inline const QString changeButton = u"تغییر رمز"_s;
 inline const QString successTitle = u"رمز عبورت عوض شد"_s;
 inline const QString successText = u"حالا با رمز تازه وارد شو."_s;
 inline const QString goToLogin = u"رفتن به ورود"_s;
-inline const QString phoneInvalid = u"شمارهی موبایلِ ثبتشده روی حسابت را وارد کن"_s;
-inline const QString newPasswordShort = u"رمز تازه دستکم ۸ نویسه باشد"_s;
+inline const QString phoneInvalid =
+    u"شماره‌ی موبایلِ ثبت‌شده روی حسابت را وارد کن"_s;
+inline const QString newPasswordShort = u"رمز تازه دست‌کم ۸ نویسه باشد"_s;
 
 }  // namespace korvane::reset_texts
 

@@ -13,10 +13,10 @@ using namespace Qt::StringLiterals;
 inline const QString verified = u"استیم تأیید شد"_s;
 inline const QString defaultName = u"گیمر استیم"_s;
 inline const QString question = u"این استیم هنوز به حسابی وصل نیست. چه کار کنیم؟"_s;
-inline const QString wantNew = u"حساب جدید میخواهم"_s;
+inline const QString wantNew = u"حساب جدید می‌خواهم"_s;
 inline const QString linkExisting = u"حساب قبلی دارم؛ استیمم را وصل کن"_s;
 inline const QString phoneExplain =
-    u"برای ساخت حساب، شمارهی موبایلت لازم است (با کد پیامکی تأیید میشود)."_s;
+    u"برای ساخت حساب، شماره‌ی موبایلت لازم است (با کد پیامکی تأیید می‌شود)."_s;
 inline const QString sendCodeButton = u"ارسال کد تأیید"_s;
 inline const QString createButton = u"ساخت حساب و ورود"_s;
 

@@ -18,10 +18,10 @@ namespace {
 const QByteArray kTokens = R"({"accessToken":"a1","refreshToken":"r1"})";
 const QString kGeneric = u"مشکلی پیش آمد؛ دوباره تلاش کن"_s;
 const QString kBadUsername = u"نام کاربری باید ۳ تا ۳۰ حرف انگلیسی، عدد یا _ باشد"_s;
-const QString kBadPhone = u"شمارهی موبایل را مثل 09121234567 وارد کن"_s;
+const QString kBadPhone = u"شماره‌ی موبایل را مثل 09121234567 وارد کن"_s;
 const QString kBadCode = u"کد ۵ رقمی را کامل وارد کن"_s;
 const QString kBadEmail = u"ایمیل را درست وارد کن"_s;
-const QString kShortPassword = u"رمز عبور دستکم ۸ نویسه باشد"_s;
+const QString kShortPassword = u"رمز عبور دست‌کم ۸ نویسه باشد"_s;
 
 struct Fixture {
     FakePlatformServer server;

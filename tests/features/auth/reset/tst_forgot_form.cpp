@@ -15,9 +15,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kBadPhone = u"شمارهی موبایلِ ثبتشده روی حسابت را وارد کن"_s;
+const QString kBadPhone =
+    u"شماره‌ی موبایلِ ثبت‌شده روی حسابت را وارد کن"_s;
 const QString kBadCode = u"کد ۵ رقمی را کامل وارد کن"_s;
-const QString kShortPassword = u"رمز تازه دستکم ۸ نویسه باشد"_s;
+const QString kShortPassword = u"رمز تازه دست‌کم ۸ نویسه باشد"_s;
 const QByteArray kRequest = R"(POST /auth/password-reset/request {"phone":"09121234567"})";
 
 struct Fixture {

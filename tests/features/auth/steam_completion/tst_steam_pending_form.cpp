@@ -20,9 +20,10 @@ using namespace std::chrono_literals;
 namespace {
 
 const QByteArray kTokens = R"({"accessToken":"a1","refreshToken":"r1"})";
-const QString kBadPhone = u"شمارهی موبایل را مثل 09121234567 وارد کن"_s;
+const QString kBadPhone = u"شماره‌ی موبایل را مثل 09121234567 وارد کن"_s;
 const QString kBadCode = u"کد ۵ رقمی را کامل وارد کن"_s;
-const QString kNotice = u"برای وصلشدن استیم، با حساب قبلیات وارد شو."_s;
+const QString kNotice =
+    u"برای وصل‌شدن استیم، با حساب قبلی‌ات وارد شو."_s;
 
 struct Fixture {
     explicit Fixture(std::optional<SteamPending> pending = std::nullopt)

@@ -2,9 +2,15 @@
 
 #include <QUrl>
 
+#include "core/api/api_exception.h"
+#include "core/api/api_texts.h"
+
 namespace korvane {
 
 QString encodePathSegment(const QString& value) {
+    if (value.isEmpty() || value == QLatin1String(".") || value == QLatin1String("..")) {
+        throw ApiException(api_texts::kGenericFailure);
+    }
     return QString::fromLatin1(QUrl::toPercentEncoding(value, "!*'()"));
 }
 

@@ -327,6 +327,58 @@ private Q_SLOTS:
                  authorised ? std::optional("Bearer " + kToken.toUtf8()) : std::nullopt);
     }
 
+    // A segment of "." or ".." is resolved away even when escaped ("/profile/me/x/.." is
+    // "/profile/me"), and an empty one leaves the path short: nothing may be sent.
+    void refusesSegmentsThatLeaveThePath_data() {
+        QTest::addColumn<Call>("operation");
+        using Operation = std::function<Call(QString)>;
+        const QList<std::pair<const char*, Operation>> operations{
+            {"removeSocialAccount",
+             [](QString id) {
+                 return call([id](ApiClient& api) { return api.removeSocialAccount(kToken, id); });
+             }},
+            {"removeGameAccount",
+             [](QString id) {
+                 return call([id](ApiClient& api) { return api.removeGameAccount(kToken, id); });
+             }},
+            {"acceptRequest",
+             [](QString id) {
+                 return call([id](ApiClient& api) { return api.acceptRequest(kToken, id); });
+             }},
+            {"rejectRequest",
+             [](QString id) {
+                 return call([id](ApiClient& api) { return api.rejectRequest(kToken, id); });
+             }},
+            {"followCounts",
+             [](QString name) {
+                 return call([name](ApiClient& api) { return api.followCounts(name); });
+             }},
+            {"claimMission",
+             [](QString key) {
+                 return call([key](ApiClient& api) { return api.claimMission(kToken, key); });
+             }},
+        };
+        for (const auto& [name, operation] : operations) {
+            for (const QString& segment : {u".."_s, u"."_s, QString()}) {
+                QTest::addRow("%s '%s'", name, qPrintable(segment)) << operation(segment);
+            }
+        }
+    }
+
+    void refusesSegmentsThatLeaveThePath() {
+        QFETCH(Call, operation);
+        answerWith(200, "{}");
+        auto api = client();
+        try {
+            korvane::test::waitFor(operation(api));
+            QFAIL(("sent " + server_.requestLines().value(0)).constData());
+        } catch (const ApiException& failure) {
+            QCOMPARE(failure.message(), u"خطایی رخ داد؛ دوباره تلاش کن"_s);
+            QCOMPARE(failure.statusCode(), std::nullopt);
+        }
+        QVERIFY(server_.requests().isEmpty());
+    }
+
     // An answer of another outer shape is a shape failure, never an ApiException.
     void wrongShapes_data() {
         QTest::addColumn<Call>("operation");

@@ -28,6 +28,15 @@ public:
     // What the opener reports: false when "nothing opened the address".
     bool opens = true;
 
+    // A request to the listener; a page's script or image would send another method or mode.
+    struct Request {
+        QString pathAndQuery;
+        QByteArray method = "GET";
+        QByteArray fetchMode = {};  // the Sec-Fetch-Mode header, none when null
+    };
+    // Sent in turn once the address is opened, after the callback if there is one.
+    QList<Request> laterRequests;
+
     QList<QUrl> opened;
     QList<BrowserVisit> visits;
 
@@ -41,10 +50,14 @@ public:
             QUrlQuery(opened.last()).queryItemValue(QStringLiteral("desktopPort")).toUInt());
     }
 
-    QCoro::Task<BrowserVisit> visit(QString pathAndQuery) {
+    QCoro::Task<BrowserVisit> visit(QString pathAndQuery, QByteArray method = "GET",
+                                    QByteArray fetchMode = QByteArray()) {
         QNetworkRequest request(QUrl(
             QStringLiteral("http://127.0.0.1:%1%2").arg(QString::number(port()), pathAndQuery)));
-        std::unique_ptr<QNetworkReply> reply(http_.get(request));
+        if (!fetchMode.isNull()) {
+            request.setRawHeader("Sec-Fetch-Mode", fetchMode);
+        }
+        std::unique_ptr<QNetworkReply> reply(http_.sendCustomRequest(request, method));
         co_await qCoro(reply.get()).waitForFinished();
         BrowserVisit visit;
         visit.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -58,6 +71,12 @@ private:
         opened.append(url);
         if (opens && callbackQuery) {
             QCoro::Task<BrowserVisit> visiting = visit(QStringLiteral("/steam?") + *callbackQuery);
+            const BrowserVisit done = co_await std::move(visiting);
+            visits.append(done);
+        }
+        for (const Request& request : std::as_const(laterRequests)) {
+            QCoro::Task<BrowserVisit> visiting =
+                visit(request.pathAndQuery, request.method, request.fetchMode);
             const BrowserVisit done = co_await std::move(visiting);
             visits.append(done);
         }

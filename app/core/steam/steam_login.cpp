@@ -17,6 +17,31 @@ namespace korvane {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The platform's redirect is a navigation of the browser. A page that found the port may send
+// a script's request or load an image from it, which browsers mark; older browsers mark nothing.
+bool isBrowserNavigation(const QHttpServerRequest& request) {
+    if (request.method() != QHttpServerRequest::Method::Get) {
+        return false;
+    }
+    for (const auto& [name, value] : request.headers()) {
+        if (name.compare("Sec-Fetch-Mode", Qt::CaseInsensitive) == 0 && value != "navigate") {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The callback's query may be form-encoded: "+" is a blank there and a plus comes as %2B.
+QUrlQuery formQuery(const QUrl& url) {
+    QString encoded = url.query(QUrl::FullyEncoded);
+    encoded.replace(u'+', "%20"_L1);
+    return QUrlQuery(encoded);
+}
+
+}  // namespace
+
 // One start: its verifier, listener and wait. The first completion wins.
 class SteamAttempt : public QObject {
     Q_OBJECT
@@ -84,11 +109,11 @@ void SteamAttempt::closeServer() {
 }
 
 void SteamAttempt::handle(const QHttpServerRequest& request, QHttpServerResponder& responder) {
-    if (request.url().path() != "/steam"_L1) {
+    if (request.url().path() != "/steam"_L1 || !isBrowserNavigation(request)) {
         responder.write(QHttpServerResponder::StatusCode::NotFound);
         return;
     }
-    const QUrlQuery query = request.query();
+    const QUrlQuery query = formQuery(request.url());
     const QString status = query.queryItemValue(u"status"_s, QUrl::FullyDecoded);
     const bool success = status == "ok"_L1 || status == "pending"_L1;
     responder.write(callbackPage(success), "text/html; charset=utf-8");

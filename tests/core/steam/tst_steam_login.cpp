@@ -87,6 +87,9 @@ private Q_SLOTS:
                             << QString() << true;
         QTest::newRow("pending") << u"status=pending&code=a%20b"_s << SteamOutcome::pending
                                  << u"a b"_s << false << QString() << true;
+        QTest::newRow("pending, form-encoded")
+            << u"status=pending&code=k+8747c3%2F%2B%C3%A9"_s << SteamOutcome::pending
+            << u"k 8747c3/+é"_s << false << QString() << true;
         QTest::newRow("ok without code") << u"status=ok&reason=x"_s << SteamOutcome::error
                                          << QString() << false << u"x"_s << true;
         QTest::newRow("error") << u"status=error&reason=conflict&code=C"_s << SteamOutcome::error
@@ -124,21 +127,13 @@ private Q_SLOTS:
     // and changes nothing.
     void onlyTheFirstCallbackCounts() {
         SteamBrowser browser;
-        QList<BrowserVisit> visits;
-        auto opener = [&](QUrl url) -> QCoro::Task<bool> {
-            QCoro::Task<bool> opening = browser.opener()(url);
-            co_await std::move(opening);
-            for (const QString& path : {u"/favicon.ico"_s, u"/steam?status=pending&code=P1"_s,
-                                        u"/steam?status=ok&code=C2"_s}) {
-                QCoro::Task<BrowserVisit> visiting = browser.visit(path);
-                const BrowserVisit visit = co_await std::move(visiting);
-                visits.append(visit);
-            }
-            co_return true;
-        };
-        SteamLogin twice(kBase, opener, 5s);
+        browser.laterRequests = {{u"/favicon.ico"_s},
+                                 {u"/steam?status=pending&code=P1"_s},
+                                 {u"/steam?status=ok&code=C2"_s}};
+        SteamLogin twice(kBase, browser.opener(), 5s);
         const SteamResult result = test::waitFor(twice.start());
 
+        const QList<BrowserVisit>& visits = browser.visits;
         QCOMPARE(visits.size(), 3);
         QCOMPARE(visits[0].status, 404);
         QVERIFY(visits[0].body.isEmpty());
@@ -147,6 +142,32 @@ private Q_SLOTS:
         QVERIFY(visits[2].body.contains(kSuccessHeading));
         QCOMPARE(result.outcome, SteamOutcome::pending);
         QCOMPARE(*result.code, u"P1"_s);
+    }
+
+    // A page that found the port may fire requests at it; only the browser's own navigation
+    // (or a request of an older browser, which marks none) ends the wait.
+    void onlyABrowserNavigationCounts() {
+        SteamBrowser browser;
+        const QString forged = u"/steam?status=pending&code=EVIL"_s;
+        browser.laterRequests = {{forged, "POST"},
+                                 {forged, "PUT"},
+                                 {forged, "GET", "cors"},
+                                 {forged, "GET", "no-cors"},
+                                 {forged, "GET", "same-origin"},
+                                 {forged, "HEAD", "navigate"},
+                                 {u"/steam?status=ok&code=C1"_s, "GET", "navigate"}};
+        SteamLogin steam(kBase, browser.opener(), 5s);
+        const SteamResult result = test::waitFor(steam.start());
+
+        const QList<BrowserVisit>& visits = browser.visits;
+        QCOMPARE(visits.size(), 7);
+        for (qsizetype i = 0; i < 6; ++i) {
+            QCOMPARE(visits[i].status, 404);
+            QVERIFY(visits[i].body.isEmpty());
+        }
+        QCOMPARE(visits[6].status, 200);
+        QCOMPARE(result.outcome, SteamOutcome::ok);
+        QCOMPARE(*result.code, u"C1"_s);
     }
 
     void cancelEndsTheWaitAndClosesOpenConnections() {

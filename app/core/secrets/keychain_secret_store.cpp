@@ -64,18 +64,21 @@ QCoro::Task<std::optional<QString>> KeychainSecretStore::read(QString key) {
     co_return readOutcome(*running.job);
 }
 
-QCoro::Task<> KeychainSecretStore::write(QString key, QString value) {
+QCoro::Task<bool> KeychainSecretStore::write(QString key, QString value) {
     const auto running = startJob<QKeychain::WritePasswordJob>(service_, key, &value);
     if (!*running.finished) {
         co_await qCoro(running.job.get(), &QKeychain::Job::finished);
     }
+    co_return running.job->error() == QKeychain::NoError;
 }
 
-QCoro::Task<> KeychainSecretStore::remove(QString key) {
+QCoro::Task<bool> KeychainSecretStore::remove(QString key) {
     const auto running = startJob<QKeychain::DeletePasswordJob>(service_, key);
     if (!*running.finished) {
         co_await qCoro(running.job.get(), &QKeychain::Job::finished);
     }
+    const QKeychain::Error error = running.job->error();
+    co_return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
 }
 
 }  // namespace korvane

@@ -21,9 +21,10 @@ public:
 
     // The secret, or none when there is no such entry; SecretStoreError when the store fails.
     virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
-    // Failures are dropped: without a store, secrets live only as long as their holder.
-    virtual QCoro::Task<> write(QString key, QString value) = 0;
-    virtual QCoro::Task<> remove(QString key) = 0;
+    // Whether the store kept the value.
+    virtual QCoro::Task<bool> write(QString key, QString value) = 0;
+    // Whether the entry is gone (also when there was none).
+    virtual QCoro::Task<bool> remove(QString key) = 0;
 };
 
 }  // namespace korvane

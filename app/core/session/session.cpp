@@ -22,6 +22,14 @@ bool endsSession(std::optional<int> status) {
     return status == 401 || status == 403;
 }
 
+// A store that cannot remove an entry may still overwrite it; an empty token counts as none.
+QCoro::Task<> forgetStored(SecretStore& secrets, QString key) {
+    const bool removed = co_await secrets.remove(key);
+    if (!removed) {
+        co_await secrets.write(key, QString());
+    }
+}
+
 }  // namespace
 
 Session::Session(Prefs& prefs, ApiClient& api, SecretStore& secrets, QObject* parent)
@@ -43,8 +51,15 @@ QString Session::displayName() const {
 
 QCoro::Task<> Session::setTokens(TokenPair pair, bool loadProfile) {
     tokens_ = pair;
-    co_await secrets_.write(kAccessTokenKey, pair.accessToken);
-    co_await secrets_.write(kRefreshTokenKey, pair.refreshToken);
+    const bool accessKept = co_await secrets_.write(kAccessTokenKey, pair.accessToken);
+    bool refreshKept = false;
+    if (accessKept) {
+        refreshKept = co_await secrets_.write(kRefreshTokenKey, pair.refreshToken);
+    }
+    // Half a pair, or an older one left behind, must not restore a session at the next start.
+    if (!refreshKept) {
+        co_await forgetStoredTokens();
+    }
     Q_EMIT changed();
     if (loadProfile) {
         co_await refreshProfile();
@@ -58,10 +73,13 @@ QCoro::Task<> Session::refreshProfile() {
     const quint64 signOuts = signOuts_;
     const QString token = tokens_->accessToken;
     std::optional<UserProfile> loaded;
+    // An answer of the wrong shape is the platform's failure too: the sign-in itself succeeded.
     try {
         UserProfile answered = co_await api_.myProfile(token);
         loaded = std::move(answered);
     } catch (const ApiException&) {
+        co_return;
+    } catch (const AnswerShapeError&) {
         co_return;
     }
     if (signOuts != signOuts_) {
@@ -75,9 +93,13 @@ QCoro::Task<> Session::signOut() {
     ++signOuts_;
     tokens_.reset();
     profile_.reset();
-    co_await secrets_.remove(kAccessTokenKey);
-    co_await secrets_.remove(kRefreshTokenKey);
+    co_await forgetStoredTokens();
     Q_EMIT changed();
+}
+
+QCoro::Task<> Session::forgetStoredTokens() {
+    co_await forgetStored(secrets_, kAccessTokenKey);
+    co_await forgetStored(secrets_, kRefreshTokenKey);
 }
 
 QCoro::Task<bool> Session::tryRefresh() {
@@ -118,7 +140,7 @@ QCoro::Task<> Session::runFlight(std::shared_ptr<RefreshFlight> flight) {
 QCoro::Task<bool> Session::refreshFromStore() {
     const quint64 signOuts = signOuts_;
     const std::optional<QString> stored = co_await secrets_.read(kRefreshTokenKey);
-    if (!stored) {
+    if (!stored || stored->isEmpty()) {
         co_return false;
     }
     std::optional<TokenPair> pair;
@@ -140,7 +162,8 @@ QCoro::Task<bool> Session::refreshFromStore() {
     }
     co_await setTokens(*pair, false);
     co_await refreshProfile();
-    co_return true;
+    // A sign-out may have overtaken the store writes.
+    co_return tokens_ == pair;
 }
 
 }  // namespace korvane

@@ -56,6 +56,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> runFlight(std::shared_ptr<RefreshFlight> flight);
     QCoro::Task<bool> refreshFromStore();
+    QCoro::Task<> forgetStoredTokens();
 
     Prefs& prefs_;
     ApiClient& api_;

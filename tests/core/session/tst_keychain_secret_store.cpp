@@ -19,7 +19,7 @@ private Q_SLOTS:
         // Real tokens are long; some stores cap the size of one entry.
         const QString token = u"eyJ"_s + QString(2400, u'x') + u"ۍ"_s;
 
-        test::waitFor(store.write(key, token));
+        const bool written = test::waitFor(store.write(key, token));
         std::optional<QString> read;
         try {
             read = test::waitFor(store.read(key));
@@ -29,12 +29,13 @@ private Q_SLOTS:
             }
             QSKIP("no credential store on this machine");
         }
+        QVERIFY(written);
         QCOMPARE(read, std::optional(token));
 
-        test::waitFor(store.remove(key));
+        QVERIFY(test::waitFor(store.remove(key)));
         QCOMPARE(test::waitFor(store.read(key)), std::nullopt);
         // Removing what is gone is no failure.
-        test::waitFor(store.remove(key));
+        QVERIFY(test::waitFor(store.remove(key)));
     }
 };
 

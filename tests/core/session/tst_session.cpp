@@ -206,6 +206,72 @@ private Q_SLOTS:
         QVERIFY(!f.session.tokens());
     }
 
+    // Between the two writes of the new pair: the refresh must not report a session that the
+    // sign-out ended.
+    void signOutBetweenTheStoreWritesWins() {
+        Fixture f;
+        f.secrets.delay = 20ms;
+        f.server.route("POST", "/auth/refresh", FakeReply::json(200, kNewPair));
+        f.server.route("GET", "/profile/me", FakeReply::json(200, "{}"));
+        std::optional<QCoro::Task<>> signingOut;
+        f.secrets.onCall = [&](const QString& call) {
+            if (call == u"write launcher.accessToken"_s) {
+                signingOut.emplace(f.session.signOut());
+            }
+        };
+
+        QCOMPARE(test::waitFor(f.session.tryRefresh()), false);
+        test::waitFor(std::move(*signingOut));
+
+        QVERIFY(!f.session.tokens());
+        QVERIFY(f.secrets.entries.isEmpty());
+        QCOMPARE(f.targets(), QList<QByteArray>({"POST /auth/refresh"}));
+    }
+
+    // The sign-in itself succeeded; a profile answer of the wrong shape is one more platform
+    // failure, so the screen does not report a failed sign-in over stored tokens.
+    void wrongShapedProfileKeepsTheSignIn() {
+        Fixture f;
+        f.server.route("GET", "/profile/me", FakeReply::json(200, R"(["sara"])"));
+        f.server.route("POST", "/auth/refresh", FakeReply::json(200, kNewPair));
+
+        test::waitFor(f.session.setTokens(TokenPair{u"a2"_s, u"r2"_s}));
+        QCOMPARE(f.session.tokens()->accessToken, u"a2"_s);
+        QVERIFY(!f.session.profile());
+        QCOMPARE(f.changes.count(), 1);
+
+        QCOMPARE(test::waitFor(f.session.tryRefresh()), true);
+        QVERIFY(!f.session.profile());
+    }
+
+    // What the store could not keep or remove must not restore a session at the next start.
+    void storeFailuresNeverRestoreASession_data() {
+        QTest::addColumn<bool>("refusesWrites");
+        QTest::addColumn<bool>("refusesRemovals");
+        QTest::addColumn<bool>("signOut");
+        QTest::newRow("new tokens refused") << true << false << false;
+        QTest::newRow("sign-out cannot remove") << false << true << true;
+    }
+
+    void storeFailuresNeverRestoreASession() {
+        QFETCH(bool, refusesWrites);
+        QFETCH(bool, refusesRemovals);
+        QFETCH(bool, signOut);
+        Fixture f;
+        f.secrets.refusesWrites = refusesWrites;
+        f.secrets.refusesRemovals = refusesRemovals;
+
+        test::waitFor(f.session.setTokens(TokenPair{u"a2"_s, u"r2"_s}, false));
+        QCOMPARE(f.session.tokens()->accessToken, u"a2"_s);
+        if (signOut) {
+            test::waitFor(f.session.signOut());
+        }
+
+        Session nextStart(*f.prefs, f.api, f.secrets);
+        QCOMPARE(test::waitFor(nextStart.tryRefresh()), false);
+        QVERIFY(f.server.requests().isEmpty());
+    }
+
     void setTokensStoresThenNotifiesThenLoads_data() {
         QTest::addColumn<bool>("loadProfile");
         QTest::addColumn<int>("expectedChanges");

@@ -54,7 +54,8 @@ struct UploadCall {
     std::shared_ptr<bool> timedOut;
 };
 
-// The bound covers sending and the answer's status and headers; the body may take its time.
+// The bound covers the whole exchange: a server that sends its head and then stalls would
+// otherwise keep the upload waiting for good.
 UploadCall startUpload(QNetworkAccessManager& http, const QUrl& url, const QString& token,
                        const QByteArray& bytes, const QString& filename,
                        std::chrono::milliseconds bound) {
@@ -69,7 +70,6 @@ UploadCall startUpload(QNetworkAccessManager& http, const QUrl& url, const QStri
     auto timedOut = std::make_shared<bool>(false);
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, deadline, &QTimer::stop);
     QObject::connect(deadline, &QTimer::timeout, reply, [reply, timedOut] {
         *timedOut = true;
         reply->abort();

@@ -144,17 +144,20 @@ private Q_SLOTS:
         }
     }
 
-    // Only sending and the answer's head are bounded; a slow body still arrives.
-    void slowBodyAfterTheHeadStillArrives() {
+    // The bound covers the body too: a head in time does not buy the body more time.
+    void bodyPastTheBoundTimesOut() {
         FakePlatformServer server;
         FakeReply reply = FakeReply::json(200, R"({"url":"/slow.png"})");
         reply.bodyDelay = 2 * kBound;
         server.route("POST", "/uploads/avatar", reply);
         ApiClient client(http_, server.baseUrl(), ApiBounds{kBound, kBound});
 
-        const QString url = test::waitFor(client.uploadImage(u"t"_s, u"avatar"_s, "x", u"a.png"_s));
-
-        QCOMPARE(url, u"/slow.png"_s);
+        try {
+            test::waitFor(client.uploadImage(u"t"_s, u"avatar"_s, "x", u"a.png"_s));
+            QFAIL("the upload should have timed out");
+        } catch (const ApiException& failure) {
+            QCOMPARE(failure.message(), kUploadTimedOut);
+        }
     }
 };
 

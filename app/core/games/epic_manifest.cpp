@@ -1,5 +1,6 @@
 #include "epic_manifest.h"
 
+#include <QDir>
 #include <QUrl>
 
 #include <algorithm>
@@ -22,6 +23,26 @@ bool isAbsoluteWindowsPath(const QString& path) {
     const bool drive = path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 &&
                        path[1] == u':' && path[2] == u'\\';
     return drive || path.startsWith(u"\\\\"_s);
+}
+
+// The folder the process check watches for the game. A relative folder would match processes
+// from wherever it resolves to, and a drive or file-system root every process started from it.
+std::optional<QString> installFolder(QString location, PathStyle style) {
+    if (style == PathStyle::windows) {
+        location.replace(u'/', u'\\');
+        if (!isAbsoluteWindowsPath(location)) {
+            return std::nullopt;
+        }
+        // A drive path must keep a folder below the drive once "." and ".." are resolved.
+        const QString cleaned = QDir::cleanPath(QString(location).replace(u'\\', u'/'));
+        const bool belowDrive = location.startsWith(u"\\\\"_s) ||
+                                (cleaned.size() > 3 && cleaned.startsWith(location.left(2) + u'/'));
+        return belowDrive ? std::optional(location) : std::nullopt;
+    }
+    if (!location.startsWith(u'/') || QDir::cleanPath(location) == u"/"_s) {
+        return std::nullopt;
+    }
+    return location;
 }
 
 // A JSON number as a whole number of bytes; none when it does not fit.
@@ -50,7 +71,7 @@ bool isGameCategory(const json& category) {
 
 }  // namespace
 
-std::optional<LocalGame> epicGameFromManifest(const QByteArray& bytes) {
+std::optional<LocalGame> epicGameFromManifest(const QByteArray& bytes, PathStyle style) {
     const json manifest = json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
     if (manifest.is_discarded() || !manifest.is_object()) {
         return std::nullopt;
@@ -62,7 +83,8 @@ std::optional<LocalGame> epicGameFromManifest(const QByteArray& bytes) {
         return std::nullopt;
     }
     const QString name = textOf(*displayName).trimmed();
-    if (name.isEmpty()) {
+    // A launch address naming no app would start nothing.
+    if (name.isEmpty() || appName->get_ref<const std::string&>().empty()) {
         return std::nullopt;
     }
     const auto incomplete = manifest.find("bIsIncompleteInstall");
@@ -91,19 +113,17 @@ std::optional<LocalGame> epicGameFromManifest(const QByteArray& bytes) {
         if (!location->is_string()) {
             return std::nullopt;
         }
-        QString folder = textOf(*location);
-        folder.replace(u'/', u'\\');
-        // A relative folder would match processes from wherever it resolves to.
-        if (isAbsoluteWindowsPath(folder)) {
-            game.installDir = folder;
-        }
+        game.installDir = installFolder(textOf(*location), style);
     }
     const auto size = manifest.find("InstallSize");
     if (size != manifest.end() && !size->is_null()) {
         if (!size->is_number()) {
             return std::nullopt;
         }
-        game.sizeBytes = wholeNumber(*size);
+        const std::optional<qint64> bytes = wholeNumber(*size);
+        if (bytes && *bytes >= 0) {
+            game.sizeBytes = bytes;
+        }
     }
     return game;
 }

@@ -101,7 +101,7 @@ std::optional<LocalGame> steamGameFromManifest(const QString& text,
     if (sizeOnDisk.text) {
         bool ok = false;
         const qint64 size = sizeOnDisk.text->toLongLong(&ok);
-        if (ok) {
+        if (ok && size >= 0) {
             game.sizeBytes = size;
         }
     }

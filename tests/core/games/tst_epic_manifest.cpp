@@ -1,9 +1,12 @@
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include "core/games/epic_manifest.h"
 
 using namespace Qt::StringLiterals;
 using korvane::LocalGame;
+using korvane::PathStyle;
 
 namespace {
 
@@ -73,24 +76,21 @@ private Q_SLOTS:
             << j("{`DisplayName`: `  `, `AppName`: `Blank`}") << none;
         QTest::newRow("AppName missing") << j("{`DisplayName`: `X`}") << none;
         QTest::newRow("AppName a number") << j("{`DisplayName`: `X`, `AppName`: 7}") << none;
+        QTest::newRow("AppName empty") << j("{`DisplayName`: `X`, `AppName`: ``}") << none;
         QTest::newRow("InstallLocation a number")
             << j("{`DisplayName`: `X`, `AppName`: `X`, `InstallLocation`: 3}") << none;
         QTest::newRow("InstallLocation null, size null")
             << j("{`DisplayName`: `X`, `AppName`: `X`, `InstallLocation`: null, `InstallSize`: "
                  "null}")
             << game(u"X"_s, u"X"_s, {}, {});
-        QTest::newRow("InstallLocation relative")
-            << j("{`DisplayName`: `X`, `AppName`: `X`, `InstallLocation`: `../..`, `InstallSize`: "
-                 "1}")
-            << game(u"X"_s, u"X"_s, {}, 1);
-        QTest::newRow("InstallLocation on a share")
-            << j("{`DisplayName`: `X`, `AppName`: `X`, `InstallLocation`: `//nas/games/X`}")
-            << game(u"X"_s, u"X"_s, u"\\\\nas\\games\\X"_s, {});
         QTest::newRow("InstallSize a text")
             << j("{`DisplayName`: `X`, `AppName`: `X`, `InstallSize`: `12`}") << none;
         QTest::newRow("InstallSize a real")
             << j("{`DisplayName`: `X`, `AppName`: `X`, `InstallSize`: 12.9}")
             << game(u"X"_s, u"X"_s, {}, 12);
+        QTest::newRow("InstallSize negative")
+            << j("{`DisplayName`: `X`, `AppName`: `X`, `InstallSize`: -1}")
+            << game(u"X"_s, u"X"_s, {}, {});
         QTest::newRow("InstallSize out of range")
             << j("{`DisplayName`: `X`, `AppName`: `X`, `InstallSize`: 1e300}")
             << game(u"X"_s, u"X"_s, {}, {});
@@ -103,7 +103,50 @@ private Q_SLOTS:
     void reads() {
         QFETCH(QByteArray, json);
         QFETCH(std::optional<LocalGame>, expected);
-        QCOMPARE(korvane::epicGameFromManifest(json), expected);
+        QCOMPARE(korvane::epicGameFromManifest(json, PathStyle::windows), expected);
+    }
+
+    // The install folder is where the process check looks for the running game: it must be
+    // one folder of this system, never a root that every process starts from.
+    void installFolders_data() {
+        QTest::addColumn<PathStyle>("style");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<std::optional<QString>>("expected");
+        const auto windows = [](const char* name, const QString& location,
+                                std::optional<QString> expected) {
+            QTest::addRow("Windows, %s", name) << PathStyle::windows << location << expected;
+        };
+        const auto posix = [](const char* name, const QString& location,
+                              std::optional<QString> expected) {
+            QTest::addRow("Linux, %s", name) << PathStyle::posix << location << expected;
+        };
+        const std::optional<QString> none;
+        windows("forward slashes", u"D:/Epic Games/Fortnite"_s, u"D:\\Epic Games\\Fortnite"_s);
+        windows("on a share", u"//nas/games/X"_s, u"\\\\nas\\games\\X"_s);
+        windows("drive root", u"C:\\"_s, none);
+        windows("drive root with a slash", u"C:/"_s, none);
+        windows("climbs to the drive root", u"C:\\Games\\.."_s, none);
+        windows("climbs above the drive", u"C:\\Games\\..\\.."_s, none);
+        windows("empty", QString(), none);
+        windows("relative", u"../.."_s, none);
+        windows("a Linux folder", u"/home/sara/Games/X"_s, none);
+        posix("absolute", u"/home/sara/Games/Fortnite"_s, u"/home/sara/Games/Fortnite"_s);
+        posix("file-system root", u"/"_s, none);
+        posix("climbs to the root", u"/home/.."_s, none);
+        posix("empty", QString(), none);
+        posix("relative", u"Games/X"_s, none);
+        posix("a Windows folder", u"C:\\Games\\X"_s, none);
+    }
+
+    void installFolders() {
+        QFETCH(PathStyle, style);
+        QFETCH(QString, location);
+        QFETCH(std::optional<QString>, expected);
+        QJsonObject manifest{
+            {u"DisplayName"_s, u"X"_s}, {u"AppName"_s, u"X"_s}, {u"InstallLocation"_s, location}};
+        const auto game = korvane::epicGameFromManifest(QJsonDocument(manifest).toJson(), style);
+        QVERIFY(game);
+        QCOMPARE(game->installDir, expected);
     }
 };
 

@@ -152,6 +152,9 @@ private Q_SLOTS:
         QTest::newRow("size not a number")
             << quoted(u"HL"_s) << quoted(u"big"_s) << std::optional(common + u"HL"_s)
             << std::optional<qint64>();
+        QTest::newRow("size negative")
+            << quoted(u"HL"_s) << quoted(u"-1"_s) << std::optional(common + u"HL"_s)
+            << std::optional<qint64>();
         for (const QString& bad : {u""_s, u"."_s, u".."_s, u"..\\\\.."_s, u"a/b"_s, u"/opt"_s}) {
             QTest::addRow("installdir '%s'", qPrintable(bad))
                 << quoted(bad) << quoted(u"1"_s) << std::optional<QString>()

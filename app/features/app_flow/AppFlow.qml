@@ -33,14 +33,17 @@ Item {
     Column {
         anchors.fill: parent
 
+        // Above the stages: a scrolled stage never covers it nor takes its clicks.
         AppTitleBar {
             id: titleBar
 
+            z: 1
             width: parent.width
         }
 
         StageCrossFade {
             objectName: "stages"
+            clip: true
             width: parent.width
             height: parent.height - titleBar.height
             view: {

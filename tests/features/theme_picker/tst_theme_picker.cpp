@@ -182,6 +182,30 @@ private Q_SLOTS:
         QTRY_VERIFY(scroller->property("contentHeight").toDouble() > scroller->height());
     }
 
+    // Scrolled under the title bar, the picker is cut off at the stage's top: a click on the
+    // title bar never reaches the card drawn beneath it.
+    void titleBarStaysAboveTheScrolledPicker() {
+        FirstRun run;
+        QVERIFY(run.model);
+        QVERIFY(run.pickerShown());
+        run.window.resize(980, 680);
+        run.flow->setSize(QSizeF(980, 680));
+        QQuickItem* scroller = run.item("scroller");
+        QTRY_VERIFY(scroller->property("contentHeight").toDouble() > scroller->height());
+        // At the end, the first row of cards runs up under the title bar (44 px high).
+        scroller->setProperty("contentY",
+                              scroller->property("contentHeight").toReal() - scroller->height());
+        QQuickItem* card = run.cards()[1];
+        const QRectF area = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QVERIFY(area.top() < 0 && area.bottom() > 100);
+
+        QTest::mouseClick(&run.window, Qt::LeftButton, {}, QPoint(int(area.center().x()), 22));
+        QTest::qWait(50);
+        QCOMPARE(run.f.theme->id(), ThemeId::official);
+        QTest::mouseClick(&run.window, Qt::LeftButton, {}, QPoint(int(area.center().x()), 80));
+        QTRY_COMPARE(run.f.theme->id(), ThemeId::greenWhite);
+    }
+
     // The miniature's glows drift 3 px, or 9 px while its card is hovered or selected.
     void miniatureDrift_data() {
         QTest::addColumn<double>("t");

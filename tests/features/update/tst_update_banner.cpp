@@ -42,6 +42,37 @@ void offerWithNotes(Fixture& f, const QString& version, const QStringList& notes
     korvane::test::waitFor(f.updater->check());
 }
 
+// A window showing `body` (QML items under a root with an `updater` property) over the updater.
+struct BannerWindow {
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> root;
+
+    BannerWindow(korvane::Updater* updater, QSize size, const QByteArray& body) {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Korvane.App\nItem { width: " +
+                              QByteArray::number(size.width()) +
+                              "; height: " + QByteArray::number(size.height()) +
+                              "; required property Updater updater\n" + body + "\n}\n",
+                          QUrl(QStringLiteral("qrc:/banner_test.qml")));
+        root.reset(component.createWithInitialProperties(
+            {{QStringLiteral("updater"), QVariant::fromValue(updater)}}));
+        if (!root) {
+            qWarning() << component.errorString();
+            return;
+        }
+        qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+        window.resize(size);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            root.reset();
+        }
+    }
+
+    QQuickItem* item(const QString& name) const { return root->findChild<QQuickItem*>(name); }
+};
+
 }  // namespace
 
 class TestUpdateBanner : public QObject {
@@ -185,25 +216,14 @@ private Q_SLOTS:
 
     void cardSlidesInAndTheLaterButtonPutsItOff() {
         Fixture f;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nimport Korvane.App\n"
-            "Item { width: 1240; height: 790; required property Updater updater\n"
+        BannerWindow w(
+            f.updater.get(), QSize(1240, 790),
             "  Item { anchors.fill: parent; LayoutMirroring.enabled: true;"
             " LayoutMirroring.childrenInherit: true\n"
-            "    UpdateBanner { anchors.fill: parent; updater: parent.parent.updater } } }\n",
-            QUrl(QStringLiteral("qrc:/banner_test.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{QStringLiteral("updater"), QVariant::fromValue(f.updater.get())}}));
-        QVERIFY2(root, qPrintable(component.errorString()));
-        QQuickWindow window;
-        qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
-        window.resize(1240, 790);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+            "    UpdateBanner { anchors.fill: parent; updater: parent.parent.updater } }");
+        QVERIFY(w.root);
+        QQuickWindow& window = w.window;
+        const auto& root = w.root;
 
         auto* card = root->findChild<QQuickItem*>(QStringLiteral("updateBannerCard"));
         QVERIFY(card);
@@ -232,6 +252,25 @@ private Q_SLOTS:
             &window, Qt::LeftButton, {},
             update->mapToScene(QPointF(update->width() / 2, update->height() / 2)).toPoint());
         QTRY_COMPARE(f.launcher->exitCodes, QList<int>({0}));
+    }
+
+    // Whatever the stage draws beneath the card, the card hides it.
+    void cardCoversTheStageBeneath() {
+        Fixture f;
+        BannerWindow w(f.updater.get(), QSize(600, 400),
+                       "  Rectangle { anchors.fill: parent; color: \"#ff0000\" }\n"
+                       "  UpdateBanner { anchors.fill: parent; updater: parent.updater }");
+        QVERIFY(w.root);
+
+        f.offerAndCheck(installerBytes());
+        auto* card = w.item(QStringLiteral("updateBannerCard"));
+        QVERIFY(card);
+        QTRY_COMPARE(card->opacity(), 1.0);
+        QTRY_COMPARE(card->mapToScene(QPointF(0, card->height())), QPointF(20, 380));
+        // A point of the card's padding, beside the title.
+        const QPoint inside = card->mapToScene(QPointF(card->width() - 6, 30)).toPoint();
+        const QColor seen = w.window.grabWindow().pixelColor(inside);
+        QVERIFY2(seen.red() < 128, qPrintable(seen.name()));
     }
 };
 

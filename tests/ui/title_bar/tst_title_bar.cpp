@@ -69,6 +69,7 @@ struct Bar {
             ->property("color")
             .value<QColor>();
     }
+    QObject* menu() { return item("bar")->findChild<QObject*>(u"themeMenu"_s); }
     // The menu's entries, in theme order.
     QList<QQuickItem*> entries() {
         return test::itemsNamed(fixture.window().contentItem(), u"themeEntry"_s);
@@ -208,18 +209,53 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i) {
             auto* check = entries[i]->findChild<QQuickItem*>(u"check"_s);
             checked += check->isVisible() ? 1 : 0;
-            if (i == 0) {
-                // Read right to left: the check stands at the left end of its entry.
-                QVERIFY(check->isVisible());
-                QVERIFY(check->mapToItem(entries[i], QPointF(0, 0)).x() < entries[i]->width() / 2);
-            }
         }
         QCOMPARE(checked, 1);
+        QVERIFY(entries[0]->findChild<QQuickItem*>(u"check"_s)->isVisible());
         QTest::mouseClick(&bar.fixture.window(), Qt::LeftButton, {},
                           bar.fixture.at(entries[entry]));
         QCOMPARE(bar.theme->id(), expected);
         QVERIFY(bar.theme->chosen());
         QCOMPARE(bar.prefs->boolean(u"launcher.themeChosen"_s), std::optional<bool>(true));
+    }
+
+    // Each entry reads from the right: swatch, 12 px, name; the check ends the current one at
+    // the left, clear of the name.
+    void themeMenuEntriesReadRightToLeft() {
+        Bar bar;
+        QVERIFY(bar.fixture.ready());
+        QTest::mouseClick(&bar.fixture.window(), Qt::LeftButton, {}, bar.at("themeButton"));
+        QList<QQuickItem*> entries;
+        QTRY_COMPARE((entries = bar.entries()).size(), 5);
+        QTRY_VERIFY(bar.menu()->property("opened").toBool());
+        for (QQuickItem* entry : entries) {
+            const auto span = [entry](const char* name) {
+                auto* part = entry->findChild<QQuickItem*>(QString::fromLatin1(name));
+                return part
+                           ? part->mapRectToItem(entry, QRectF(0, 0, part->width(), part->height()))
+                           : QRectF();
+            };
+            const QRectF swatch = span("swatch");
+            const QRectF name = span("name");
+            QVERIFY(!swatch.isNull() && !name.isNull());
+            QCOMPARE(swatch.right(), entry->width() - 10);
+            QCOMPARE(swatch.left() - name.right(), 12.0);
+            QVERIFY(name.left() > 0);
+            const QRectF check = span("check");
+            QCOMPARE(check.left(), 10.0);
+            QVERIFY2(check.right() < name.left(), "the check overlaps the name");
+        }
+    }
+
+    // Escape closes the open menu.
+    void escapeClosesThemeMenu() {
+        Bar bar;
+        QVERIFY(bar.fixture.ready());
+        QTest::mouseClick(&bar.fixture.window(), Qt::LeftButton, {}, bar.at("themeButton"));
+        QObject* menu = bar.menu();
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QTest::keyClick(&bar.fixture.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
     }
 
     // The menu is white on a light palette and deep blue on a dark one.

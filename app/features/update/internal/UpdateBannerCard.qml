@@ -16,6 +16,17 @@ GlassPanel {
     glowColor: PaletteScope.palette.accent
     solid: true
 
+    // The window's own fill under the glass: the stage beneath never shows through the card,
+    // which always lies above it.
+    Rectangle {
+        objectName: "underlay"
+        parent: card
+        z: -2
+        anchors.fill: parent
+        radius: card.radius
+        color: PaletteScope.palette.background
+    }
+
     Column {
         width: parent.width
 

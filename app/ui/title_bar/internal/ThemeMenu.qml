@@ -29,6 +29,8 @@ Item {
         id: popup
 
         objectName: "themeMenu"
+        // Takes the keys while open, so Escape closes it.
+        focus: true
         y: 40
         padding: 8
         width: 240
@@ -83,16 +85,22 @@ Item {
                         radius: 12
                         color: entryHover.hovered ? PaletteScope.palette.glass : "transparent"
                     }
+                    // Anchors, not x: they follow the mirroring, so the row starts at the
+                    // right and the check ends the entry at the left.
                     Row {
+                        objectName: "label"
                         anchors.verticalCenter: parent.verticalCenter
-                        x: 10
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
                         spacing: 12
 
                         ThemeSwatch {
+                            objectName: "swatch"
                             anchors.verticalCenter: parent.verticalCenter
                             palette: entry.modelData
                         }
                         AppText {
+                            objectName: "name"
                             anchors.verticalCenter: parent.verticalCenter
                             size: 13.5
                             weight: 700

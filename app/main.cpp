@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "core/async/detached.h"
+#include "core/channels/channel_host_services.h"
 #include "core/channels/host_channels.h"
 #include "core/channels/screen_channel.h"
 #include "core/channels/window_channel.h"
@@ -46,7 +47,7 @@ void fail(const QString& what) {
 
 void runRoot(const engine::HostContext& host, std::unique_ptr<Prefs> prefs) {
     setHostChannels(*host.qmlEngine, *host.channels);
-    auto* state = new LauncherAppState(std::move(prefs));
+    auto* state = new LauncherAppState(std::move(prefs), channelHostServices(*host.channels));
     QQmlComponent component(host.qmlEngine, kRootView);
     QObject* root = component.createWithInitialProperties(
         {{QStringLiteral("appState"), QVariant::fromValue(state)}});

@@ -21,6 +21,7 @@ ThemedRoot {
         theme: root.appState.theme
         session: root.appState.session
         updater: root.appState.updater
+        services: root.appState.services
     }
 
     // Notices of Toast.show, above everything else.

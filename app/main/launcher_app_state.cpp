@@ -4,8 +4,9 @@
 
 namespace korvane {
 
-LauncherAppState::LauncherAppState(std::unique_ptr<Prefs> prefs, QObject* parent)
-    : QObject(parent), prefs_(std::move(prefs)) {}
+LauncherAppState::LauncherAppState(std::unique_ptr<Prefs> prefs,
+                                   std::unique_ptr<HostServices> services, QObject* parent)
+    : QObject(parent), prefs_(std::move(prefs)), services_(std::move(services)) {}
 
 // The children go with the state, before the preferences they hold.
 LauncherAppState::~LauncherAppState() {

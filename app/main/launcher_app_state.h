@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/api/api_client.h"
+#include "core/channels/host_services.h"
 #include "core/prefs/prefs.h"
 #include "core/secrets/secret_store.h"
 #include "core/session/session.h"
@@ -17,7 +18,7 @@
 namespace korvane {
 
 // The root's state: the three long-lived objects, each created on its first read and kept
-// for the whole run.
+// for the whole run, and the host services handed on to the view-models.
 class LauncherAppState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,17 +26,21 @@ class LauncherAppState : public QObject {
     Q_PROPERTY(korvane::ThemeController* theme READ theme CONSTANT)
     Q_PROPERTY(korvane::Session* session READ session CONSTANT)
     Q_PROPERTY(korvane::Updater* updater READ updater CONSTANT)
+    Q_PROPERTY(korvane::HostServices* services READ services CONSTANT)
 
 public:
-    explicit LauncherAppState(std::unique_ptr<Prefs> prefs, QObject* parent = nullptr);
+    LauncherAppState(std::unique_ptr<Prefs> prefs, std::unique_ptr<HostServices> services,
+                     QObject* parent = nullptr);
     ~LauncherAppState() override;
 
     ThemeController* theme();
     Session* session();
     Updater* updater();
+    HostServices* services() const { return services_.get(); }
 
 private:
     std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<HostServices> services_;
     // The session's collaborators, created with it.
     std::unique_ptr<QNetworkAccessManager> http_;
     std::unique_ptr<ApiClient> api_;

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "core/theme/palette_scope.h"
+#include "fake_host_services.h"
 #include "main/launcher_app_state.h"
 #include "manual_animation_driver.h"
 
@@ -12,8 +13,10 @@ private Q_SLOTS:
     // The three long-lived objects come into being on first read and are never replaced.
     void rootObjectsAreCreatedOnce() {
         QTemporaryDir dir;
+        korvane::test::FakeHost host;
         korvane::LauncherAppState state(
-            korvane::Prefs::openFile(dir.filePath(QStringLiteral("p.ini"))));
+            korvane::Prefs::openFile(dir.filePath(QStringLiteral("p.ini"))),
+            std::move(host.services));
         auto* theme = state.theme();
         auto* session = state.session();
         auto* updater = state.updater();
@@ -32,8 +35,10 @@ private Q_SLOTS:
     void paletteChangesKeepTheRootObjects() {
         korvane::test::ManualAnimationDriver clock;
         QTemporaryDir dir;
+        korvane::test::FakeHost host;
         korvane::LauncherAppState state(
-            korvane::Prefs::openFile(dir.filePath(QStringLiteral("p.ini"))));
+            korvane::Prefs::openFile(dir.filePath(QStringLiteral("p.ini"))),
+            std::move(host.services));
         korvane::PaletteScope scope;
         scope.setController(state.theme());
         const QList<QObject*> before{state.theme(), state.session(), state.updater()};

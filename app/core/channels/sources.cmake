@@ -1,6 +1,9 @@
 target_sources(korvane_app PRIVATE
     core/channels/channel_call.cpp core/channels/channel_call.h
+    core/channels/channel_host_services.cpp core/channels/channel_host_services.h
     core/channels/host_channels.cpp core/channels/host_channels.h
+    core/channels/host_services.cpp core/channels/host_services.h
     core/channels/screen_channel.cpp core/channels/screen_channel.h
-    core/channels/url_opener.cpp core/channels/url_opener.h
+    core/channels/url_gate.cpp core/channels/url_gate.h
+    core/channels/website_links.cpp core/channels/website_links.h
     core/channels/window_channel.cpp core/channels/window_channel.h)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -8,9 +9,20 @@
 
 #include <optional>
 
+#include "core/records/optional_value.h"
+
 namespace korvane {
 
 struct AppNotification {
+    Q_GADGET
+    QML_VALUE_TYPE(appNotification)
+    Q_PROPERTY(QString type MEMBER type CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString message MEMBER message CONSTANT)
+    Q_PROPERTY(bool seen MEMBER seen CONSTANT)
+    Q_PROPERTY(QVariant createdAt READ createdAtValue CONSTANT)
+
+public:
     QString type{};
     QString title{};
     QString message{};
@@ -18,6 +30,8 @@ struct AppNotification {
     std::optional<QDateTime> createdAt{};
 
     static AppNotification fromJson(const nlohmann::json& object);
+
+    QVariant createdAtValue() const { return optionalValue(createdAt); }
 };
 
 // One page of the notification list.

@@ -5,6 +5,7 @@ target_sources(korvane_app PRIVATE
     core/records/missions.h
     core/records/notifications.cpp
     core/records/notifications.h
+    core/records/optional_value.h
     core/records/referral_info.cpp
     core/records/referral_info.h
     core/records/score_records.cpp

@@ -10,6 +10,7 @@ Item {
     required property ThemeController theme
     required property Session session
     required property Updater updater
+    required property HostServices services
 
     readonly property AppFlowModel flowModel: flowModel
 
@@ -18,10 +19,16 @@ Item {
 
         session: flow.session
         theme: flow.theme
+        updater: flow.updater
+        services: flow.services
+        toasts: Toast
     }
 
     // The boot starts once the view is in place; a theme change does not start it again.
-    Component.onCompleted: flowModel.start()
+    Component.onCompleted: {
+        showStage();
+        flowModel.start();
+    }
 
     AnimatedBackdrop {
         id: backdrop
@@ -42,22 +49,37 @@ Item {
         }
 
         StageCrossFade {
+            id: stages
+
             objectName: "stages"
             clip: true
             width: parent.width
             height: parent.height - titleBar.height
-            view: {
-                switch (flowModel.stage) {
-                case AppFlowModel.Picker:
-                    return pickerStage;
-                case AppFlowModel.Auth:
-                    return authStage;
-                case AppFlowModel.Home:
-                    return homeStage;
-                default:
-                    return bootStage;
-                }
-            }
+        }
+    }
+
+    // A stage view is made with its stage's model and keeps it while it fades out.
+    function showStage() {
+        switch (flowModel.stage) {
+        case AppFlowModel.Picker:
+            stages.show(pickerStage, null);
+            break;
+        case AppFlowModel.Auth:
+            stages.show(authStage, flowModel.stageModel);
+            break;
+        case AppFlowModel.Home:
+            stages.show(homeStage, flowModel.stageModel);
+            break;
+        default:
+            stages.show(bootStage, null);
+        }
+    }
+
+    Connections {
+        target: flowModel
+
+        function onStageChanged() {
+            flow.showStage();
         }
     }
 
@@ -93,25 +115,17 @@ Item {
         }
     }
 
-    // The sign-in screen; it tells the stage machine once the session holds the new tokens.
     Component {
         id: authStage
 
         AuthScreen {
-            session: flow.session
-            onSignedIn: flowModel.signedIn()
         }
     }
 
-    // Placeholder of the home shell (built by the shell's issue); it calls flowModel.signOut()
-    // after it has ended any tracked game.
     Component {
         id: homeStage
 
-        StagePlaceholder {
-            title: flow.session.displayName
-            actionText: "خروج"
-            onAction: flowModel.signOut()
+        AppShell {
         }
     }
 }

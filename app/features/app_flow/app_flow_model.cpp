@@ -3,7 +3,10 @@
 #include <QCoroTimer>
 #include <QTimer>
 
+#include "core/account/app_state.h"
 #include "core/async/detached.h"
+#include "features/auth/auth_screen_factory.h"
+#include "features/shell/shell_model.h"
 
 namespace korvane {
 
@@ -25,7 +28,17 @@ QCoro::Task<bool> restoreSession(QPointer<Session> session) {
 }  // namespace
 
 AppFlowModel::AppFlowModel(QObject* parent, std::chrono::milliseconds minimumBoot)
-    : QObject(parent), minimumBoot_(minimumBoot) {}
+    : QObject(parent), minimumBoot_(minimumBoot), pollInterval_(AppState::kPollInterval) {}
+
+AppFlowModel::~AppFlowModel() {
+    retireStageModel();
+}
+
+void AppFlowModel::setToasts(QObject* toasts) {
+    toastsObject_ = toasts;
+    toasts_ = dynamic_cast<ToastNotifier*>(toasts);
+    Q_EMIT wiringChanged();
+}
 
 void AppFlowModel::setSession(Session* session) {
     if (session_ != nullptr) {
@@ -119,8 +132,48 @@ void AppFlowModel::setStage(Stage stage) {
     if (stage == stage_) {
         return;
     }
+    // The old stage stops at once: no request of the signed-in user leaves after this point.
+    retireStageModel();
     stage_ = stage;
+    stageModel_ = createStageModel(stage);
     Q_EMIT stageChanged();
+}
+
+QObject* AppFlowModel::createStageModel(Stage stage) {
+    if (session_ == nullptr || services_ == nullptr) {
+        return nullptr;
+    }
+    if (stage == Stage::Auth) {
+        AuthScreenModel* auth = createAuthScreenModel(*session_, services_->urls(), this);
+        connect(auth, &AuthScreenModel::signedIn, this, &AppFlowModel::signedIn);
+        return auth;
+    }
+    if (stage == Stage::Home && toasts_ != nullptr) {
+        const QPointer<AppFlowModel> self(this);
+        return new ShellModel(ShellWiring{*session_, *services_, *toasts_, updater_,
+                                          [self] {
+                                              if (self != nullptr) {
+                                                  self->signOut();
+                                              }
+                                          },
+                                          pollInterval_},
+                              this);
+    }
+    return nullptr;
+}
+
+void AppFlowModel::retireStageModel() {
+    QObject* model = stageModel_;
+    stageModel_ = nullptr;
+    if (auto* auth = qobject_cast<AuthScreenModel*>(model)) {
+        auth->dispose();
+    } else if (auto* shell = qobject_cast<ShellModel*>(model)) {
+        shell->dispose();
+    }
+    if (model != nullptr) {
+        disconnect(model, nullptr, this, nullptr);
+        QTimer::singleShot(kRetireAfter, model, &QObject::deleteLater);
+    }
 }
 
 }  // namespace korvane

@@ -3,28 +3,14 @@ import QtQuick.Controls
 import Korvane.App
 
 // The sign-in stage: one glass panel with the form of the moment and, on wide windows, the
-// promotional hero beside it. Signals `signedIn` once the session holds the new tokens.
+// promotional hero beside it. The stage machine owns the model: it makes one for every showing
+// and disposes it the moment the stage is left.
 Item {
     id: root
 
-    required property Session session
+    required property AuthScreenModel model
 
-    signal signedIn
-
-    readonly property AuthScreenModel model: AuthScreenFactory.create(root.session, root)
     readonly property bool wide: width >= 1000
-
-    Connections {
-        target: root.model
-
-        function onSignedIn() {
-            root.signedIn();
-        }
-    }
-    Component.onDestruction: {
-        if (root.model)
-            root.model.dispose();
-    }
 
     Item {
         anchors.fill: parent
@@ -65,7 +51,8 @@ Item {
                         contentHeight: content.implicitHeight + 56
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar {}
+                        ScrollBar.vertical: ScrollBar {
+                        }
 
                         Column {
                             id: content
@@ -91,7 +78,7 @@ Item {
                                         "steamPending": pendingView
                                     })
                                 propertiesFor: key => ({
-                                            form: root.model.form
+                                            "form": root.model.form
                                         })
                             }
                         }
@@ -106,24 +93,28 @@ Item {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             active: root.wide
-            sourceComponent: SignInHero {}
+            sourceComponent: SignInHero {
+            }
         }
     }
 
     Component {
         id: loginView
 
-        LoginForm {}
+        LoginForm {
+        }
     }
     Component {
         id: registerView
 
-        RegisterForm {}
+        RegisterForm {
+        }
     }
     Component {
         id: forgotView
 
-        ForgotForm {}
+        ForgotForm {
+        }
     }
     Component {
         id: waitingView
@@ -136,6 +127,7 @@ Item {
     Component {
         id: pendingView
 
-        SteamPendingForm {}
+        SteamPendingForm {
+        }
     }
 }

@@ -1,24 +1,15 @@
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
 
+#include "core/channels/host_services.h"
 #include "core/session/session.h"
 #include "features/auth/auth_screen_model.h"
 
 namespace korvane {
 
-// Makes the sign-in screen's model for QML: the session's API client and token store, the
-// host's browser opener. The model belongs to `owner` and goes with it.
-class AuthScreenFactory : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-
-    Q_INVOKABLE korvane::AuthScreenModel* create(korvane::Session* session, QObject* owner);
-};
+// The sign-in screen's model over the session's API client and token store, opening the
+// browser through the host's URL opener.
+AuthScreenModel* createAuthScreenModel(Session& session, UrlOpener& urls, QObject* parent);
 
 }  // namespace korvane

@@ -7,25 +7,16 @@
 
 #include <chrono>
 
+#include "ui/toast/toast_notifier.h"
+
 namespace korvane {
-
-namespace ToastKindNs {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(ToastKind)
-
-enum ToastKind { success, error, info };
-Q_ENUM_NS(ToastKind)
-
-}  // namespace ToastKindNs
-
-using ToastKindNs::ToastKind;
 
 // "ToastKind." and the value's name.
 QString toastKindText(ToastKind kind);
 
 // The one short notice on screen. Showing a new one drops the current one at once; a notice
 // stays until its hold time passes, then leaves and is gone after its exit time.
-class Toast : public QObject {
+class Toast : public QObject, public ToastNotifier {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -44,8 +35,7 @@ public:
     Toast(std::chrono::milliseconds holdTime, std::chrono::milliseconds exitTime,
           QObject* parent = nullptr);
 
-    // icon: a Material icon name; empty takes the kind's own.
-    void show(const QString& message, ToastKind kind, const QString& icon = {});
+    void show(const QString& message, ToastKind kind, const QString& icon = {}) override;
     // The same with the kind by its name ("success", "error", "info"), as QML calls it: QML
     // cannot reach enumerators that begin with a small letter.
     Q_INVOKABLE void show(const QString& message, const QString& kind = QStringLiteral("info"),

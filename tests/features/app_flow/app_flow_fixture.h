@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fake_host_services.h>
 #include <fake_platform_server.h>
 #include <memory_secret_store.h>
 
@@ -48,6 +49,8 @@ struct Fixture {
     MemorySecretStore secrets;
     std::unique_ptr<Session> session;
     std::unique_ptr<ThemeController> theme;
+    FakeHost host;
+    RecordingToasts toasts;
     std::unique_ptr<AppFlowModel> flow;
 
     explicit Fixture(bool chosen, Refresh refresh = Refresh::good,
@@ -67,6 +70,8 @@ struct Fixture {
         flow = std::make_unique<AppFlowModel>(nullptr, minimumBoot);
         flow->setSession(session.get());
         flow->setTheme(theme.get());
+        flow->setServices(host.services.get());
+        flow->setToasts(&toasts);
 
         FakeReply answer = FakeReply::json(200, kNewPair);
         switch (refresh) {

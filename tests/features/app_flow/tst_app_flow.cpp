@@ -1,7 +1,10 @@
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 
 #include "app_flow_fixture.h"
+#include "features/auth/auth_screen_model.h"
+#include "features/shell/shell_model.h"
 
 using namespace korvane;
 using namespace korvane::test;
@@ -123,16 +126,47 @@ private Q_SLOTS:
         QCOMPARE(f.flow->stage(), Stage::Home);
     }
 
+    // The shell's sign-out ends the session, then shows a fresh sign-in screen. The stage
+    // machine disposes the shell at the switch (its poll stops at once) and deletes it only
+    // once its view has faded out.
     void signOutEndsTheSessionThenShowsSignIn() {
         Fixture f(true, Refresh::good);
+        f.flow->setPollInterval(30ms);
         QVERIFY(f.bootEnds());
         QCOMPARE(f.flow->stage(), Stage::Home);
-        f.flow->signOut();
+        const QPointer<ShellModel> shell = qobject_cast<ShellModel*>(f.flow->stageModel());
+        QVERIFY(shell);
+        const auto unseenAsked = [&f] {
+            return std::count_if(f.server.requests().begin(), f.server.requests().end(),
+                                 [](const RecordedRequest& r) {
+                                     return r.path() == "/notifications/mine/unseen-count";
+                                 });
+        };
+        QTRY_VERIFY(unseenAsked() >= 3);
+        shell->signOut();
         QTRY_COMPARE(f.flow->stage(), Stage::Auth);
         QVERIFY(!f.session->tokens());
         QVERIFY(f.secrets.entries.isEmpty());
-        // Nothing is sent to the platform on sign-out.
-        QCOMPARE(f.server.requests().size(), 2);
+        QVERIFY(qobject_cast<AuthScreenModel*>(f.flow->stageModel()));
+        QVERIFY(shell);
+        // A tick from before the switch may still be on its way; none follows it.
+        QTest::qWait(100);
+        const qsizetype asked = f.server.requests().size();
+        QTRY_VERIFY(shell == nullptr);
+        QCOMPARE(f.server.requests().size(), asked);
+    }
+
+    // Each showing of the sign-in screen has a model of its own, and its sign-in goes home.
+    void signInScreenModelSignsIn() {
+        Fixture f(true, Refresh::noToken);
+        QVERIFY(f.bootEnds());
+        const QPointer<AuthScreenModel> auth = qobject_cast<AuthScreenModel*>(f.flow->stageModel());
+        QVERIFY(auth);
+        Q_EMIT auth->signedIn();
+        QCOMPARE(f.flow->stage(), Stage::Home);
+        QVERIFY(qobject_cast<ShellModel*>(f.flow->stageModel()));
+        QVERIFY(auth);
+        QTRY_VERIFY(auth == nullptr);
     }
 
     // A refresh answered 401 from elsewhere (the library's retry) ends the session.
@@ -148,6 +182,7 @@ private Q_SLOTS:
         }();
         QTRY_VERIFY(done);
         QCOMPARE(f.flow->stage(), Stage::Auth);
+        QVERIFY(qobject_cast<AuthScreenModel*>(f.flow->stageModel()));
     }
 
     void handlersOutsideTheirStageDoNothing() {

@@ -37,7 +37,8 @@ private Q_SLOTS:
             qobject_cast<QQuickItem*>(component.createWithInitialProperties(
                 {{u"theme"_s, QVariant::fromValue(f.theme.get())},
                  {u"session"_s, QVariant::fromValue(f.session.get())},
-                 {u"updater"_s, QVariant::fromValue<QObject*>(nullptr)}})));
+                 {u"updater"_s, QVariant::fromValue<QObject*>(nullptr)},
+                 {u"services"_s, QVariant::fromValue(f.host.services.get())}})));
         QVERIFY2(flow, qPrintable(component.errorString()));
         flow->setSize(QSizeF(1240, 750));
         auto* scope =

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fake_host_services.h>
 #include <fake_platform_server.h>
 #include <memory_secret_store.h>
 
@@ -15,6 +16,7 @@
 #include "core/session/session.h"
 #include "core/theme/palette_scope.h"
 #include "core/theme/theme_controller.h"
+#include "features/auth/auth_screen_factory.h"
 #include "features/auth/auth_screen_model.h"
 #include "features/auth/login_form_model.h"
 
@@ -37,6 +39,8 @@ struct Fixture {
     MemorySecretStore secrets;
     Session session{*prefs, api, secrets};
     ThemeController theme{*prefs};
+    FakeUrlOpener browser;
+    std::unique_ptr<AuthScreenModel> screenModel{createAuthScreenModel(session, browser, nullptr)};
     QQmlEngine engine;
     std::unique_ptr<QQuickItem> screen;
 
@@ -48,7 +52,7 @@ struct Fixture {
             qFatal("%s", qPrintable(component.errorString()));
         }
         screen.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{u"session"_s, QVariant::fromValue(&session)}})));
+            {{u"model"_s, QVariant::fromValue(screenModel.get())}})));
         if (screen == nullptr) {
             qFatal("%s", qPrintable(component.errorString()));
         }
@@ -57,7 +61,7 @@ struct Fixture {
         screen->setSize(QSizeF(width, 750));
     }
 
-    AuthScreenModel* model() const { return screen->property("model").value<AuthScreenModel*>(); }
+    AuthScreenModel* model() const { return screenModel.get(); }
     LoginFormModel* login() const { return qobject_cast<LoginFormModel*>(model()->form()); }
 
     // The one password input on screen.
@@ -107,7 +111,7 @@ private Q_SLOTS:
     // session and tells the stage machine.
     void passwordSignInThroughTheView() {
         Fixture f(1240);
-        QSignalSpy signedIn(f.screen.get(), SIGNAL(signedIn()));
+        QSignalSpy signedIn(f.model(), &AuthScreenModel::signedIn);
         f.server.route("POST", "/auth/login", FakeReply::json(401, R"({"message":"نه"})"));
         QQuickItem* password = f.passwordInput();
         QVERIFY(password);
@@ -158,7 +162,8 @@ private Q_SLOTS:
         f.model()->showLogin();
         f.model()->showForgot();
         f.model()->showLogin();
-        // Without a host nothing opens the browser.
+        // A browser that does not open.
+        f.browser.answer = false;
         f.model()->startSteam();
         QTRY_COMPARE(f.model()->error(), u"مرورگر باز نشد؛ دوباره تلاش کن."_s);
         QTest::qWait(500);

@@ -39,7 +39,8 @@ struct FirstRun {
         flow.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             {{u"theme"_s, QVariant::fromValue(f.theme.get())},
              {u"session"_s, QVariant::fromValue(f.session.get())},
-             {u"updater"_s, QVariant::fromValue<QObject*>(nullptr)}})));
+             {u"updater"_s, QVariant::fromValue<QObject*>(nullptr)},
+             {u"services"_s, QVariant::fromValue(f.host.services.get())}})));
         if (!flow) {
             qWarning() << component.errorString();
             return;

@@ -1,21 +1,17 @@
 import QtQuick
 import Korvane.App
 
-// Shows one stage view at a time. When `view` changes, a new view is built and grows and fades
-// in over the old one, which shrinks and fades away and is then dropped; both fill the area.
-// The outgoing view takes no input.
+// Shows one stage view at a time. `show` builds a new view, made with its model when it has
+// one, that grows and fades in over the old one, which shrinks and fades away and is then
+// dropped; both fill the area. The outgoing view takes no input.
 Item {
     id: crossFade
 
-    required property Component view
     property int duration: 650
     property Item current: null
 
-    onViewChanged: show()
-    Component.onCompleted: show()
-
-    function show() {
-        if (current !== null && current.view === view) {
+    function show(view, model) {
+        if (current !== null && current.view === view && current.model === model) {
             return;
         }
         // The first view is simply there; only later ones fade in.
@@ -24,9 +20,10 @@ Item {
             current.leave();
         }
         current = slot.createObject(crossFade, {
-            "view": view,
-            "progress": first ? 1 : 0
-        });
+                "view": view,
+                "model": model,
+                "progress": first ? 1 : 0
+            });
     }
 
     Component {
@@ -36,6 +33,7 @@ Item {
             id: holder
 
             required property Component view
+            required property QtObject model
             // The curved animation value: 0 hidden (scaled to 0.965), 1 shown.
             property real progress: 0
 
@@ -47,6 +45,15 @@ Item {
             }
 
             Component.onCompleted: {
+                const properties = {
+                    "width": Qt.binding(() => holder.width),
+                    "height": Qt.binding(() => holder.height)
+                };
+                // The boot and the picker have no model.
+                if (model !== null) {
+                    properties.model = model;
+                }
+                view.createObject(holder, properties);
                 if (progress < 1) {
                     enter.start();
                 }
@@ -56,11 +63,6 @@ Item {
             z: 1
             opacity: progress
             scale: 0.965 + 0.035 * progress
-
-            Loader {
-                anchors.fill: parent
-                sourceComponent: holder.view
-            }
 
             NumberAnimation {
                 id: enter

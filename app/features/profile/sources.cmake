@@ -1,0 +1,2 @@
+qt_target_qml_sources(korvane_app QML_FILES
+    features/profile/ProfilePage.qml)

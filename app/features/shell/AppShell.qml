@@ -1,0 +1,38 @@
+import QtQuick
+import Korvane.App
+
+// The home stage: the sidebar at the start (right) beside the top bar over the page shown.
+Item {
+    id: shell
+
+    required property ShellModel model
+
+    Sidebar {
+        id: sidebar
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        model: shell.model
+    }
+
+    Column {
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+
+        TopBar {
+            id: topBar
+
+            width: parent.width
+            model: shell.model
+        }
+
+        PageSwitcher {
+            width: parent.width
+            height: parent.height - topBar.height
+            model: shell.model
+        }
+    }
+}

@@ -1,0 +1,131 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include <platform_session.h>
+
+#include "core/account/app_state.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kTick = 40ms;
+const QByteArray kUnseenPath = "/notifications/mine/unseen-count";
+
+// A session on the fake platform, signed in unless told otherwise, with the three answers.
+struct Fixture : PlatformSession {
+    explicit Fixture(bool signedIn = true) {
+        server.route("GET", "/wallet/me", FakeReply::json(200, R"({"balance":1250})"));
+        server.route(
+            "GET", "/score/me",
+            FakeReply::json(200, R"({"totalPoints":90,"tier":{"id":"gold","label":"طلایی"}})"));
+        server.route("GET", kUnseenPath, FakeReply::json(200, R"({"count":3})"));
+        if (signedIn) {
+            signIn();
+        }
+    }
+};
+
+}  // namespace
+
+class TstAppState : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void noTokensNoRequest() {
+        Fixture f(false);
+        AppState state(f.session, kTick);
+        QSignalSpy changed(&state, &AppState::changed);
+        korvane::test::waitFor(state.refreshAll());
+        QTest::qWait(5 * kTick.count());
+        QVERIFY(f.server.requests().isEmpty());
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(!state.tokenBalanceValue().isValid());
+        QVERIFY(!state.scoreValue().isValid());
+    }
+
+    // All three load at creation with the bearer; the poll asks for the count again and
+    // again, and a count that stays the same notifies nobody.
+    void loadsThenPollsWithoutNoise() {
+        Fixture f;
+        AppState state(f.session, kTick);
+        QSignalSpy changed(&state, &AppState::changed);
+        QTRY_VERIFY(state.tokenBalance().has_value() && state.score().has_value() &&
+                    state.unseenNotifications() == 3);
+        QCOMPARE(*state.tokenBalance(), 1250);
+        QCOMPARE(state.score()->tierId, u"gold"_s);
+        QCOMPARE(state.scoreValue().value<ScoreSummary>().tierLabel, u"طلایی"_s);
+        QCOMPARE(f.server.requests().first().header("Authorization"), QByteArray("Bearer a1"));
+        const qsizetype settled = changed.size();
+        const qsizetype polls = f.requestsTo(kUnseenPath);
+        QTRY_VERIFY(f.requestsTo(kUnseenPath) >= polls + 3);
+        QCOMPARE(changed.size(), settled);
+
+        f.server.route("GET", kUnseenPath, FakeReply::json(200, R"({"count":4})"));
+        QTRY_COMPARE(state.unseenNotifications(), 4);
+        QCOMPARE(changed.size(), settled + 1);
+    }
+
+    // A refused wallet leaves the balance unknown while the score and the count load.
+    void walletFailureKeepsNone() {
+        Fixture f;
+        f.server.route("GET", "/wallet/me", FakeReply::json(500, R"({"message":"x"})"));
+        AppState state(f.session, 10s);
+        korvane::test::waitFor(state.refreshAll());
+        QVERIFY(!state.tokenBalance().has_value());
+        QVERIFY(state.score().has_value());
+        QCOMPARE(state.unseenNotifications(), 3);
+    }
+
+    void markSeenNotifiesOnlyAChange() {
+        Fixture f;
+        f.server.route("GET", kUnseenPath, FakeReply::json(200, R"({"count":0})"));
+        AppState state(f.session, 10s);
+        korvane::test::waitFor(state.refreshAll());
+        QSignalSpy changed(&state, &AppState::changed);
+        state.markNotificationsSeen();
+        QCOMPARE(changed.size(), 0);
+
+        f.server.route("GET", kUnseenPath, FakeReply::json(200, R"({"count":2})"));
+        korvane::test::waitFor(state.refreshUnseen());
+        QCOMPARE(changed.size(), 1);
+        state.markNotificationsSeen();
+        QCOMPARE(state.unseenNotifications(), 0);
+        QCOMPARE(changed.size(), 2);
+    }
+
+    // Once disposed, answers on their way change nothing and the poll asks no more.
+    void disposedIgnoresLateAnswers() {
+        Fixture f;
+        for (const auto& [path, body] :
+             {std::pair{"/wallet/me", R"({"balance":7})"}, std::pair{"/score/me", "{}"},
+              std::pair{kUnseenPath.constData(), R"({"count":5})"}}) {
+            FakeReply slow = FakeReply::json(200, body);
+            slow.delay = 150ms;
+            f.server.route("GET", path, slow);
+        }
+        auto state = std::make_unique<AppState>(f.session, kTick);
+        QSignalSpy changed(state.get(), &AppState::changed);
+        QTRY_COMPARE(f.server.requests().size(), 3);
+        state->dispose();
+        // A tick just before may still be on its way.
+        QTest::qWait(60);
+        const qsizetype asked = f.server.requests().size();
+        QTest::qWait(300);
+        QVERIFY(!state->tokenBalance().has_value());
+        QVERIFY(!state->score().has_value());
+        QCOMPARE(state->unseenNotifications(), 0);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(f.server.requests().size(), asked);
+        korvane::test::waitFor(state->refreshAll());
+        QCOMPARE(f.server.requests().size(), asked);
+    }
+
+    void pollDefault() { QCOMPARE(AppState::kPollInterval, 75000ms); }
+};
+
+QTEST_GUILESS_MAIN(TstAppState)
+#include "tst_app_state.moc"

@@ -1,0 +1,136 @@
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "shell_fixture.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+
+class TstShellModel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void navigation_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("dashboard again") << 0 << 0 << u"داشبورد"_s << QString();
+        QTest::newRow("profile") << 1 << 1 << u"پروفایل"_s << QString();
+        QTest::newRow("library") << 2 << 2 << u"کتابخانه‌ی بازی‌ها"_s
+                                 << QString();
+        QTest::newRow("patches")
+            << 3 << 0 << u"داشبورد"_s
+            << u"«فارسی‌ساز» در نسخه‌های بعدی لانچر اضافه می‌شود"_s;
+        QTest::newRow("downloads")
+            << 4 << 0 << u"داشبورد"_s
+            << u"«دانلودها» در نسخه‌های بعدی لانچر اضافه می‌شود"_s;
+        QTest::newRow("teammates")
+            << 5 << 0 << u"داشبورد"_s
+            << u"«هم‌بازی‌ها» در نسخه‌های بعدی لانچر اضافه می‌شود"_s;
+        QTest::newRow("out of range") << 6 << 0 << u"داشبورد"_s << QString();
+    }
+
+    // A page entry shows its page; a coming-soon entry only says so, with the hourglass.
+    void navigation() {
+        QFETCH(int, entry);
+        QFETCH(int, index);
+        QFETCH(QString, title);
+        QFETCH(QString, toast);
+        ShellFixture f;
+        QSignalSpy pageChanged(f.shell.get(), &ShellModel::pageChanged);
+        f.shell->select(entry);
+        QCOMPARE(f.shell->index(), index);
+        QCOMPARE(f.shell->title(), title);
+        QCOMPARE(pageChanged.size(), index == 0 ? 0 : 1);
+        QCOMPARE(f.shell->library() != nullptr, index == 2);
+        if (toast.isEmpty()) {
+            QVERIFY(f.toasts.shown.isEmpty());
+        } else {
+            QCOMPARE(f.toasts.shown.size(), 1);
+            QCOMPARE(f.toasts.shown[0].message, toast);
+            QCOMPARE(f.toasts.shown[0].kind, ToastKind::info);
+            QCOMPARE(f.toasts.shown[0].icon, u"hourglass_top_rounded"_s);
+        }
+    }
+
+    // The library controller is made on the library's first showing and kept across switches.
+    void libraryControllerOutlivesPageSwitches() {
+        ShellFixture f;
+        QVERIFY(f.shell->library() == nullptr);
+        f.shell->select(2);
+        const QPointer<LibraryController> library = f.shell->library();
+        QVERIFY(library);
+        f.shell->select(0);
+        f.shell->select(1);
+        f.shell->select(2);
+        QCOMPARE(f.shell->library(), library.data());
+        QCOMPARE(f.shell->findChildren<LibraryController*>().size(), 1);
+    }
+
+    void badge_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("seven") << 7 << u"۷"_s;
+        QTest::newRow("ninety-nine") << 99 << u"۹۹"_s;
+        QTest::newRow("hundred") << 100 << u"۹۹+"_s;
+        QTest::newRow("thousands") << 1234 << u"۹۹+"_s;
+    }
+
+    void badge() {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(ShellModel::badgeTextFor(count), text);
+    }
+
+    // The user card and the top bar follow the account summary as it loads.
+    void accountSummaryReachesTheBars() {
+        ShellFixture f;
+        QCOMPARE(f.shell->tierText(), u"…"_s);
+        QCOMPARE(f.shell->ringStyle(), u"default"_s);
+        QVERIFY(!f.shell->tokenBalance().isValid());
+        QTRY_COMPARE(f.shell->badgeText(), u"۷"_s);
+        QTRY_COMPARE(f.shell->tierText(), u"طلایی"_s);
+        QCOMPARE(f.shell->ringStyle(), u"gold"_s);
+        QTRY_COMPARE(f.shell->tokenBalance().toLongLong(), 1250);
+        QCOMPARE(f.shell->versionText(), u"نسخه‌ی ۰.۳.۰"_s);
+    }
+
+    // A second tap while the sign-out runs does nothing; nothing runs after disposal.
+    void signOutRunsOnce() {
+        ShellFixture f;
+        f.shell->select(2);
+        f.shell->signOut();
+        f.shell->signOut();
+        QTRY_COMPARE(f.signOuts, 1);
+        QTest::qWait(50);
+        QCOMPARE(f.signOuts, 1);
+
+        ShellFixture disposed;
+        disposed.shell->dispose();
+        disposed.shell->signOut();
+        disposed.shell->select(1);
+        QTest::qWait(50);
+        QCOMPARE(disposed.signOuts, 0);
+        QCOMPARE(disposed.shell->index(), 0);
+    }
+
+    // Website links go out through the host's opener on the website's address.
+    void linksOpenTheWebsite() {
+        ShellFixture f;
+        for (int link = 0; link < 3; ++link) {
+            f.shell->openLink(link);
+        }
+        QTRY_COMPARE(f.host.urls->opened.size(), 3);
+        const QString base = QUrl(f.host.urls->opened[2]).toString();
+        QCOMPARE(f.host.urls->opened[0].toString(), base + u"/store"_s);
+        QCOMPARE(f.host.urls->opened[1].toString(), base + u"/rewards"_s);
+        QVERIFY(base.startsWith(u"https://"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstShellModel)
+#include "tst_shell_model.moc"

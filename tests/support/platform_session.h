@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+
+#include <fake_platform_server.h>
+#include <memory_secret_store.h>
+#include <wait_for.h>
+
+#include <chrono>
+#include <memory>
+
+#include "core/api/api_client.h"
+#include "core/prefs/prefs.h"
+#include "core/session/session.h"
+
+namespace korvane::test {
+
+// A session over temporary preferences, an in-memory secret store and the fake platform,
+// signed in with the pair a1/r1 when asked.
+struct PlatformSession {
+    QTemporaryDir dir;
+    std::unique_ptr<Prefs> prefs = Prefs::openFile(dir.filePath(QStringLiteral("prefs.ini")));
+    FakePlatformServer server;
+    QNetworkAccessManager http;
+    ApiClient api{http, server.baseUrl(),
+                  ApiBounds{std::chrono::seconds(2), std::chrono::seconds(2)}};
+    MemorySecretStore secrets;
+    Session session{*prefs, api, secrets};
+
+    void signIn() {
+        korvane::test::waitFor(
+            session.setTokens(TokenPair{QStringLiteral("a1"), QStringLiteral("r1")}, false));
+    }
+
+    qsizetype requestsTo(const QByteArray& path) const {
+        return std::count_if(server.requests().begin(), server.requests().end(),
+                             [&](const RecordedRequest& r) { return r.path() == path; });
+    }
+};
+
+}  // namespace korvane::test

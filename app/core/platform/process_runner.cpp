@@ -6,6 +6,39 @@
 #include <QTimer>
 
 namespace korvane::platform {
+namespace {
+
+// Tells once that the child has ended or could not start. QProcess::stateChanged would tell
+// both, but its private-signal argument cannot cross the queued connection that awaits it.
+class ChildEnd : public QObject {
+    Q_OBJECT
+public:
+    explicit ChildEnd(QProcess& process) {
+        connect(&process, &QProcess::finished, this, &ChildEnd::reach);
+        connect(&process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                reach();
+            }
+        });
+    }
+
+    bool reached() const { return reached_; }
+
+Q_SIGNALS:
+    void ended();
+
+private:
+    void reach() {
+        if (!reached_) {
+            reached_ = true;
+            Q_EMIT ended();
+        }
+    }
+
+    bool reached_ = false;
+};
+
+}  // namespace
 
 QCoro::Task<ProcessResult> SystemProcessRunner::run(ProcessRequest request) {
     QProcess process;
@@ -28,11 +61,11 @@ QCoro::Task<ProcessResult> SystemProcessRunner::run(ProcessRequest request) {
         process.kill();
     });
 
+    ChildEnd end(process);
     process.start(QIODevice::ReadOnly);
     limit.start(request.timeLimit);
-    // Leaving Running or Starting covers both a failed start and the end of the child.
-    while (process.state() != QProcess::NotRunning) {
-        co_await qCoro(&process, &QProcess::stateChanged);
+    if (!end.reached()) {
+        co_await qCoro(&end, &ChildEnd::ended);
     }
 
     ProcessResult result;
@@ -48,3 +81,5 @@ QCoro::Task<ProcessResult> SystemProcessRunner::run(ProcessRequest request) {
 }
 
 }  // namespace korvane::platform
+
+#include "process_runner.moc"

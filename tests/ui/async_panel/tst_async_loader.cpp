@@ -28,6 +28,8 @@ class PendingLoad : public QObject {
 public:
     enum Outcome { Data, ApiFailure, OtherFailure };
 
+    bool done() const { return done_; }
+
     void finish(Outcome outcome, const QString& text) {
         outcome_ = outcome;
         text_ = text;
@@ -68,6 +70,16 @@ struct Fixture {
     std::unique_ptr<AsyncLoader> loader = std::make_unique<AsyncLoader>();
 
     Fixture() { loader->setLoad(&source); }
+
+    // A load left waiting would keep its coroutines, and what they hold, past the test.
+    ~Fixture() {
+        for (const auto& load : loads) {
+            if (!load->done()) {
+                load->finish(PendingLoad::Data, QString());
+            }
+        }
+        QCoreApplication::processEvents();
+    }
 
     void show() {
         loader->classBegin();

@@ -1,4 +1,8 @@
+#include <QSslCertificate>
+#include <QSslCertificateExtension>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <fake_platform_server.h>
 
@@ -36,6 +40,24 @@ class TestUpdateOffer : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Its private key is in the repository: the certificate must vouch for this machine's
+    // stand-in alone, never for certificates that key signs.
+    void developmentCertificateIsALeafForThisMachine() {
+        const QSslCertificate certificate(developmentCertificate());
+        QVERIFY(!certificate.isNull());
+        const QList<QSslCertificateExtension> extensions = certificate.extensions();
+        const auto constraints = std::find_if(
+            extensions.cbegin(), extensions.cend(),
+            [](const auto& extension) { return extension.oid() == QLatin1String("2.5.29.19"); });
+        QVERIFY(constraints != extensions.cend());
+        QVERIFY(constraints->isCritical());
+        QCOMPARE(constraints->value().toMap().value(QStringLiteral("ca")), QVariant(false));
+        const auto names = certificate.subjectAlternativeNames();
+        QCOMPARE(names.values(QSsl::IpAddressEntry), QStringList({QStringLiteral("127.0.0.1")}));
+        QCOMPARE(names.values(QSsl::DnsEntry), QStringList({QStringLiteral("localhost")}));
+        QCOMPARE(names.size(), 2);
+    }
+
     void developmentLauncherTakesTheStandInOffer() {
         QTemporaryDir temp;
         qputenv("TMPDIR", QFile::encodeName(temp.path()));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/async/worker_thread.h"
 #include "core/device/device_id.h"
 #include "core/platform/system.h"
 
@@ -106,19 +107,36 @@ DeviceSpecs deviceSpecsFrom(const std::optional<QByteArray>& queryOutput,
     return specs;
 }
 
-QCoro::Task<DeviceSpecs> collectDeviceSpecs(Prefs& prefs) {
-    platform::SystemProcessRunner runner;
-    const DeviceSpecs specs = co_await collectDeviceSpecs(prefs, runner);
-    co_return specs;
-}
+namespace {
 
-QCoro::Task<DeviceSpecs> collectDeviceSpecs(Prefs& prefs, platform::ProcessRunner& runner) {
+QCoro::Task<std::optional<QByteArray>> hardwareAnswer(platform::ProcessRunner& runner) {
     std::optional<QByteArray> output;
     try {
         output = co_await platform::queryHardware(runner);
     } catch (...) {
         // Never fails: the runtime's facts stand in.
     }
+    co_return output;
+}
+
+QCoro::Task<std::optional<QByteArray>> hardwareAnswerHere() {
+    platform::SystemProcessRunner runner;
+    const std::optional<QByteArray> output = co_await hardwareAnswer(runner);
+    co_return output;
+}
+
+}  // namespace
+
+QCoro::Task<DeviceSpecs> collectDeviceSpecs(Prefs& prefs) {
+    // The query reads system files or waits for a child process: on a thread of its own. The
+    // preferences store stays on this thread.
+    const std::optional<QByteArray> output = co_await onWorkerThread(
+        std::function<QCoro::Task<std::optional<QByteArray>>()>(hardwareAnswerHere));
+    co_return deviceSpecsFrom(output, runtimeFacts(prefs));
+}
+
+QCoro::Task<DeviceSpecs> collectDeviceSpecs(Prefs& prefs, platform::ProcessRunner& runner) {
+    const std::optional<QByteArray> output = co_await hardwareAnswer(runner);
     co_return deviceSpecsFrom(output, runtimeFacts(prefs));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/async/worker_thread.h"
 #include "core/games/epic_library.h"
 #include "core/games/steam_library.h"
 #include "core/games/steam_path.h"
@@ -26,6 +27,16 @@ void sortByName(QList<LocalGame>& games) {
     games = std::move(sorted);
 }
 
+// The scan with the system's places, on the calling thread.
+QCoro::Task<QList<LocalGame>> scanHere() {
+    platform::SystemProcessRunner runner;
+    const std::optional<QString> epicManifests = epicManifestsDir();
+    platform::SteamSearch steam = platform::steamSearch();
+    const QList<LocalGame> games =
+        co_await scanInstalledGames(runner, std::move(steam), epicManifests);
+    co_return games;
+}
+
 }  // namespace
 
 bool compareGamesByName(const LocalGame& a, const LocalGame& b) {
@@ -33,11 +44,9 @@ bool compareGamesByName(const LocalGame& a, const LocalGame& b) {
 }
 
 QCoro::Task<QList<LocalGame>> scanInstalledGames() {
-    platform::SystemProcessRunner runner;
-    const std::optional<QString> epicManifests = epicManifestsDir();
-    platform::SteamSearch steam = platform::steamSearch();
-    const QList<LocalGame> games =
-        co_await scanInstalledGames(runner, std::move(steam), epicManifests);
+    // Thousands of manifests may be read: on a thread of its own, so the window keeps drawing.
+    QList<LocalGame> games =
+        co_await onWorkerThread(std::function<QCoro::Task<QList<LocalGame>>()>(scanHere));
     co_return games;
 }
 

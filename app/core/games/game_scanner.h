@@ -16,7 +16,7 @@ namespace korvane {
 bool compareGamesByName(const LocalGame& a, const LocalGame& b);
 
 // Every Steam and Epic game installed on this machine, sorted by name. Reads the disk afresh
-// each time; writes nothing.
+// each time, on a thread of its own; writes nothing.
 QCoro::Task<QList<LocalGame>> scanInstalledGames();
 
 // The same with the places to look in given.

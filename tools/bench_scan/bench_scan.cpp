@@ -4,13 +4,22 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
+#include "core/api/api_client.h"
 #include "core/games/game_scanner.h"
+#include "core/prefs/prefs.h"
+#include "core/secrets/secret_store.h"
+#include "core/session/session.h"
+#include "features/library/library_controller.h"
+#include "features/library/system_collaborators.h"
 
 using namespace Qt::StringLiterals;
 
@@ -162,6 +171,80 @@ double median(QList<double> values) {
     return values[values.size() / 2];
 }
 
+// Tokens kept in memory only.
+class NoSecrets : public korvane::SecretStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString) override { co_return std::nullopt; }
+    QCoro::Task<bool> write(QString, QString) override { co_return false; }
+    QCoro::Task<bool> remove(QString) override { co_return true; }
+};
+
+// The generated machine where this system's scanner looks for it under `home`.
+void placeAt(const QString& root, const QString& home) {
+    QDir().mkpath(home + u"/.steam"_s);
+    QFile::link(root + u"/Steam"_s, home + u"/.steam/steam"_s);
+    QDir().mkpath(home + u"/ProgramData/Epic/EpicGamesLauncher/Data"_s);
+    QFile::link(root + u"/Epic"_s, home + u"/ProgramData/Epic/EpicGamesLauncher/Data/Manifests"_s);
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("ProgramData", (home + u"/ProgramData"_s).toLocal8Bit());
+}
+
+// The longest time the event loop (the window's thread) went without turning while the
+// library scanned the machine, reported it to the stand-in platform (in a process of its own)
+// and joined the answer: a 1 ms timer that is late by that much.
+void measureLibraryScan(const QString& root) {
+    QTemporaryDir home;
+    placeAt(root, home.path());
+    const QString port = QString::number(20000 + QCoreApplication::applicationPid() % 20000);
+    QProcess platform;
+    platform.start(QCoreApplication::applicationDirPath() + u"/fake-platform"_s,
+                   {u"--port"_s, port});
+    if (!platform.waitForStarted() || !platform.waitForReadyRead(5000)) {
+        qFatal("the stand-in platform did not start");
+    }
+    std::unique_ptr<korvane::Prefs> prefs = korvane::Prefs::openFile(home.filePath(u"p.ini"_s));
+    QNetworkAccessManager http;
+    korvane::ApiClient api(http, u"http://127.0.0.1:"_s + port);
+    NoSecrets secrets;
+    korvane::Session session(*prefs, api, secrets);
+    QCoro::waitFor(session.setTokens(
+        QCoro::waitFor(api.login(u"demo@korvane.gg"_s, u"korvane-demo"_s)), false));
+    prefs->setBoolean(u"library.consent"_s, true);
+
+    QList<double> worst;
+    qsizetype entries = 0;
+    for (int round = 0; round < 5; ++round) {
+        korvane::LibraryController library(
+            session, korvane::systemCollaborators(
+                         session, [](QUrl) -> QCoro::Task<bool> { co_return false; }));
+        QElapsedTimer sinceTick;
+        double longest = 0;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, double(sinceTick.nsecsElapsed()) / 1e6);
+            sinceTick.restart();
+        });
+        sinceTick.start();
+        ticker.start();
+        QCoro::waitFor(library.scan());
+        ticker.stop();
+        if (library.status() != korvane::LibraryStatus::ready) {
+            qFatal("the library scan failed: %s", qPrintable(library.error().value_or(QString())));
+        }
+        entries = library.entries().size();
+        worst.append(longest);
+    }
+    platform.kill();
+    platform.waitForFinished();
+    std::sort(worst.begin(), worst.end());
+    std::printf(
+        "library scan of %lld games against the stand-in platform, longest stall of the "
+        "event loop per round: best %.1f ms, median %.1f ms, worst %.1f ms\n",
+        static_cast<long long>(entries), worst.first(), median(worst), worst.last());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,5 +280,6 @@ int main(int argc, char** argv) {
                 median(readWall), median(scanWall), median(scanWall) / median(readWall));
     std::printf("median of %d rounds, processor: read %.1f ms, scan %.1f ms, ratio %.2f\n", kRounds,
                 median(readCpu), median(scanCpu), median(scanCpu) / median(readCpu));
+    measureLibraryScan(root.path());
     return 0;
 }

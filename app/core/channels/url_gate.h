@@ -13,4 +13,7 @@ namespace korvane {
 bool mayOpenUrl(const QUrl& url, const QString& apiBaseUrl);
 bool mayOpenUrl(const QUrl& url);
 
+// Whether the address is one of the two game launch shapes exactly.
+bool isGameLaunchUrl(const QUrl& url);
+
 }  // namespace korvane

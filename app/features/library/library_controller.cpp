@@ -1,30 +1,22 @@
 #include "library_controller.h"
 
-#include <QRegularExpression>
-
 #include "core/api/api_exception.h"
 #include "core/async/detached.h"
+#include "core/channels/host_services.h"
+#include "core/channels/url_gate.h"
 #include "core/prefs/prefs.h"
 #include "core/records/request_inputs.h"
 #include "core/session/session.h"
 #include "features/library/authorised_call.h"
 #include "features/library/library_texts.h"
 #include "features/library/merge_library.h"
+#include "features/library/system_collaborators.h"
 
 namespace korvane {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// TODO(gate): the URL gate's own test of the two launch shapes.
-bool isLaunchUrl(const QUrl& url) {
-    static const QRegularExpression steam(u"\\Asteam://rungameid/[0-9]+\\z"_s);
-    static const QRegularExpression epic(
-        u"\\Acom\\.epicgames\\.launcher://apps/[A-Za-z0-9%._~!*'()-]+\\?action=launch&silent=true\\z"_s);
-    const QString text = url.toString(QUrl::FullyEncoded);
-    return url.isValid() && (steam.match(text).hasMatch() || epic.match(text).hasMatch());
-}
 
 DeviceReport deviceReport(const DeviceSpecs& specs, const QList<LocalGame>& games) {
     DeviceReport report;
@@ -75,6 +67,13 @@ LibraryController::LibraryController(Session& session, LibraryCollaborators coll
     pollTimer_.setInterval(with_.pollInterval);
     connect(&pollTimer_, &QTimer::timeout, this, [this] { startDetached(checkRunning()); });
 }
+
+LibraryController::LibraryController(Session& session, HostServices& services, QObject* parent)
+    : LibraryController(
+          session,
+          systemCollaborators(
+              session, [&urls = services.urls()](QUrl uri) { return urls.open(std::move(uri)); }),
+          parent) {}
 
 LibraryController::~LibraryController() = default;
 
@@ -141,7 +140,7 @@ QCoro::Task<> LibraryController::scanIfIdle() {
 
 QCoro::Task<bool> LibraryController::launch(LibraryEntry entry) {
     const QUrl uri(entry.local.launchUri, QUrl::StrictMode);
-    if (!isLaunchUrl(uri)) {
+    if (!isGameLaunchUrl(uri)) {
         co_return false;
     }
     const QPointer<LibraryController> self(this);

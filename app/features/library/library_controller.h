@@ -20,6 +20,7 @@
 
 namespace korvane {
 
+class HostServices;
 class Session;
 
 enum class LibraryStatus { needsConsent, idle, scanning, ready, error };
@@ -50,6 +51,8 @@ class LibraryController : public QObject {
 public:
     static constexpr auto kConsentKey = "library.consent";
 
+    // On this machine, opening through the host's URL opener.
+    LibraryController(Session& session, HostServices& services, QObject* parent = nullptr);
     LibraryController(Session& session, LibraryCollaborators collaborators,
                       QObject* parent = nullptr);
     ~LibraryController() override;

@@ -1,16 +1,9 @@
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <fake_platform_server.h>
-#include <memory_secret_store.h>
-#include <wait_for.h>
+#include <platform_session.h>
 
-#include "core/api/api_client.h"
-#include "core/prefs/prefs.h"
-#include "core/session/session.h"
 #include "fake_machine.h"
 #include "features/library/library_controller.h"
 #include "features/library/merge_library.h"
@@ -59,20 +52,13 @@ LibraryEntry entryOf(LocalGame local, std::optional<QString> gameId = {}) {
 }
 
 // A signed-in session over the fake platform with the consent given, and a fake machine.
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<Prefs> prefs = Prefs::openFile(dir.filePath(u"prefs.ini"_s));
-    FakePlatformServer server;
-    QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{3s, 3s}};
-    MemorySecretStore secrets;
-    Session session{*prefs, api, secrets};
+struct Fixture : PlatformSession {
     std::shared_ptr<FakeMachine> machine = std::make_shared<FakeMachine>();
 
     explicit Fixture(bool signedIn = true, bool routed = true) {
         prefs->setBoolean(u"library.consent"_s, true);
         if (signedIn) {
-            test::waitFor(session.setTokens({u"a1"_s, u"r1"_s}, false));
+            signIn();
         }
         if (!routed) {
             return;

@@ -118,6 +118,32 @@ private Q_SLOTS:
         QCOMPARE(disposed.shell->index(), 0);
     }
 
+    // A game being played is ended on the platform, with the still-valid token, before the
+    // sign-out goes on.
+    void signOutEndsTheGameBeingPlayedFirst() {
+        ShellFixture f;
+        f.server.route("PATCH", "/user-devices/playing", FakeReply::json(200, R"({"ok":true})"));
+        f.shell->select(2);
+        LibraryEntry dota;
+        dota.local = {u"steam"_s, u"570"_s, u"Dota 2"_s, u"steam://rungameid/570"_s, {}, {}};
+        dota.game = LibraryGame();
+        dota.game->id = u"g1"_s;
+        QVERIFY(test::waitFor(f.shell->library()->launch(dota)));
+
+        f.shell->signOut();
+
+        QTRY_COMPARE(f.signOuts, 1);
+        QList<QByteArray> reports;
+        for (const RecordedRequest& request : f.server.requests()) {
+            if (request.path() == "/user-devices/playing") {
+                reports.append(request.header("Authorization").value_or("") + ' ' + request.body);
+            }
+        }
+        QCOMPARE(reports, (QList<QByteArray>{R"(Bearer a1 {"gameId":"g1"})",
+                                             R"(Bearer a1 {"gameId":null})"}));
+        QCOMPARE(f.host.urls->opened, QList<QUrl>{QUrl(u"steam://rungameid/570"_s)});
+    }
+
     // Website links go out through the host's opener on the website's address.
     void linksOpenTheWebsite() {
         ShellFixture f;

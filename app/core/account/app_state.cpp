@@ -33,7 +33,7 @@ AppState::AppState(Session& session, std::chrono::milliseconds pollInterval, QOb
 }
 
 std::optional<QString> AppState::accessToken() const {
-    if (session_ == nullptr || !session_->tokens().has_value()) {
+    if (!live() || !session_->tokens().has_value()) {
         return std::nullopt;
     }
     return session_->tokens()->accessToken;

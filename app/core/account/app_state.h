@@ -36,7 +36,7 @@ public:
                       QObject* parent = nullptr);
 
     Session* session() const { return session_; }
-    // The session's current access token; none without tokens.
+    // The session's current access token; none without tokens or once disposed.
     std::optional<QString> accessToken() const;
     const std::optional<qint64>& tokenBalance() const { return tokenBalance_; }
     const std::optional<ScoreSummary>& score() const { return score_; }

@@ -27,6 +27,7 @@ Item {
 
             width: parent.width
             model: shell.model
+            onBellTapped: notifications.show()
         }
 
         PageSwitcher {
@@ -34,5 +35,11 @@ Item {
             height: parent.height - topBar.height
             model: shell.model
         }
+    }
+
+    NotificationsPanel {
+        id: notifications
+
+        shell: shell.model
     }
 }

@@ -235,6 +235,22 @@ QCoro::Task<> ShellModel::runCheck() {
     }
 }
 
+NotificationsModel* ShellModel::openNotifications() {
+    closeNotifications();
+    if (disposed_) {
+        return nullptr;
+    }
+    notifications_ = new NotificationsModel(*appState_, this);
+    return notifications_;
+}
+
+void ShellModel::closeNotifications() {
+    if (notifications_ != nullptr) {
+        notifications_->deleteLater();
+        notifications_ = nullptr;
+    }
+}
+
 void ShellModel::signOut() {
     if (disposed_ || signingOut_) {
         return;

@@ -14,6 +14,7 @@
 #include "core/session/session.h"
 #include "core/update/updater.h"
 #include "features/library/library_controller.h"
+#include "features/notifications/notifications_model.h"
 #include "features/shell/page_model.h"
 #include "ui/toast/toast_notifier.h"
 
@@ -100,6 +101,10 @@ public:
     Q_INVOKABLE void openLink(int link);
     // The version row's manual update check; nothing while a check runs.
     Q_INVOKABLE void checkForUpdate();
+    // The model of a new opening of the notifications panel, which loads anew.
+    Q_INVOKABLE korvane::NotificationsModel* openNotifications();
+    // The panel has closed.
+    Q_INVOKABLE void closeNotifications();
     // Ends a tracked game, then hands over to the stage machine. Once only.
     Q_INVOKABLE void signOut();
     // At the switch away from the shell: the page, the library controller, then the summary.
@@ -121,6 +126,7 @@ private:
     AppState* appState_ = nullptr;
     QPointer<LibraryController> library_;
     QPointer<PageModel> pageModel_;
+    QPointer<NotificationsModel> notifications_;
     int index_ = 0;
     bool signingOut_ = false;
     bool disposed_ = false;

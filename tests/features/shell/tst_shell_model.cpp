@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "shell_fixture.h"
+#include "updater_fixture.h"
 
 using namespace korvane;
 using namespace korvane::test;
@@ -142,6 +143,53 @@ private Q_SLOTS:
         QCOMPARE(reports, (QList<QByteArray>{R"(Bearer a1 {"gameId":"g1"})",
                                              R"(Bearer a1 {"gameId":null})"}));
         QCOMPARE(f.host.urls->opened, QList<QUrl>{QUrl(u"steam://rungameid/570"_s)});
+    }
+
+    void versionCheck_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("current") << 200 << u"0.3.0"_s
+                                 << u"نسخه‌ی تو به‌روز است"_s
+                                 << u"verified_rounded"_s;
+        QTest::newRow("no answer")
+            << 500 << QString() << u"بررسی انجام نشد؛ اینترنتت را چک کن"_s << QString();
+        QTest::newRow("newer") << 200 << u"0.3.1"_s << QString() << QString();
+    }
+
+    // The version row's check against the real updater: one manifest request however often
+    // the row is tapped while it runs, then a toast for "up to date" and "failed" only.
+    void versionCheck() {
+        QFETCH(int, status);
+        QFETCH(QString, version);
+        QFETCH(QString, toast);
+        QFETCH(QString, icon);
+        UpdaterFixture update;
+        if (status == 200) {
+            update.offer(installerBytes(1000), version);
+        } else {
+            update.server.answer(kManifestPath, {status, "{}"});
+        }
+        ShellFixture f(update.updater.get());
+        QSignalSpy updaterChanged(f.shell.get(), &ShellModel::updaterChanged);
+        f.shell->checkForUpdate();
+        QVERIFY(f.shell->checking());
+        QCOMPARE(f.shell->checkText(), u"در حال بررسی…"_s);
+        f.shell->checkForUpdate();
+        QTRY_VERIFY(!f.shell->checking());
+        QCOMPARE(f.shell->checkText(), u"بررسی به‌روزرسانی"_s);
+        QVERIFY(!updaterChanged.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(update.server.requestsFor(kManifestPath), 1);
+        if (toast.isEmpty()) {
+            QVERIFY(f.toasts.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(f.toasts.shown.size(), 1);
+        QCOMPARE(f.toasts.shown[0].message, toast);
+        QCOMPARE(f.toasts.shown[0].kind, status == 200 ? ToastKind::success : ToastKind::error);
+        QCOMPARE(f.toasts.shown[0].icon, icon);
     }
 
     // Website links go out through the host's opener on the website's address.

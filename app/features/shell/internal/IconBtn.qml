@@ -69,6 +69,7 @@ Item {
         AppText {
             id: count
 
+            objectName: "badgeText"
             anchors.centerIn: parent
             size: 10.5
             weight: 800

@@ -2,7 +2,9 @@ import QtQuick
 import Korvane.App
 
 // The sidebar: brand, navigation with its sliding highlight, website links, version row and
-// the user card, in a 264 px glass column at the start edge.
+// the user card, in a 264 px glass column at the start edge. A flexible gap parts the upper
+// and lower groups; in a window too low for both, all but the user card scrolls instead of
+// overlapping.
 Item {
     id: sidebar
 
@@ -23,105 +25,125 @@ Item {
         border.width: 1
         border.color: sidebar.p.border
 
-        Column {
-            id: top
+        Flickable {
+            id: scroller
 
-            x: 16
-            y: 22
-            width: box.width - 32
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: card.top
+            anchors.bottomMargin: 12
+            contentWidth: width
+            contentHeight: Math.max(height, 22 + top.height + lower.height)
+            interactive: contentHeight > height
+            clip: interactive
+            boundsBehavior: Flickable.StopAtBounds
 
-            BrandLockup {
-                size: 36
-            }
-            Item {
-                width: 1
-                height: 28
-            }
-            Item {
-                width: parent.width
-                height: 336
+            Column {
+                id: top
 
-                Rectangle {
-                    id: highlight
+                x: 16
+                y: 22
+                width: box.width - 32
 
-                    objectName: "highlight"
+                BrandLockup {
+                    size: 36
+                }
+                Item {
+                    width: 1
+                    height: 28
+                }
+                Item {
                     width: parent.width
-                    height: 50
-                    y: sidebar.model.index * 56
-                    radius: 16
-                    gradient: AccentGradient {
-                    }
+                    height: 336
 
-                    Behavior on y  {
-                        NumberAnimation {
-                            duration: 420
-                            easing.type: Easing.OutBack
+                    Rectangle {
+                        id: highlight
+
+                        objectName: "highlight"
+                        width: parent.width
+                        height: 50
+                        y: sidebar.model.index * 56
+                        radius: 16
+                        gradient: AccentGradient {
+                        }
+
+                        Behavior on y  {
+                            NumberAnimation {
+                                duration: 420
+                                easing.type: Easing.OutBack
+                            }
+                        }
+
+                        BoxShadow {
+                            z: -1
+                            radius: 16
+                            color: Qt.alpha(sidebar.p.accent, 0.4)
+                            offsetY: 6
+                            blur: 20
+                            outsideOnly: true
                         }
                     }
+                    Column {
+                        id: navigation
 
-                    BoxShadow {
-                        z: -1
-                        radius: 16
-                        color: Qt.alpha(sidebar.p.accent, 0.4)
-                        offsetY: 6
-                        blur: 20
-                        outsideOnly: true
+                        width: parent.width
+                        spacing: 6
+
+                        Repeater {
+                            model: sidebar.model.navEntries
+
+                            NavButton {
+                                required property var modelData
+                                required property int index
+
+                                width: navigation.width
+                                entry: modelData
+                                selected: index === sidebar.model.index
+                                badgeText: sidebar.model.comingSoonText
+                                onTapped: sidebar.model.select(index)
+                            }
+                        }
                     }
                 }
-                Column {
-                    width: parent.width
-                    spacing: 6
+            }
 
-                    Repeater {
-                        model: sidebar.model.navEntries
+            Column {
+                id: lower
 
-                        NavButton {
-                            required property var modelData
-                            required property int index
+                x: 16
+                y: scroller.contentHeight - height
+                width: box.width - 32
 
-                            width: parent.width
-                            entry: modelData
-                            selected: index === sidebar.model.index
-                            badgeText: sidebar.model.comingSoonText
-                            onTapped: sidebar.model.select(index)
-                        }
+                Repeater {
+                    model: sidebar.model.links
+
+                    HoverRow {
+                        required property var modelData
+                        required property int index
+
+                        width: lower.width
+                        icon: modelData.icon
+                        label: modelData.label
+                        trailingIcon: "north_east_rounded"
+                        onTapped: sidebar.model.openLink(index)
                     }
+                }
+                VersionRow {
+                    width: parent.width
+                    model: sidebar.model
                 }
             }
         }
 
-        Column {
+        UserCard {
+            id: card
+
             x: 16
             width: box.width - 32
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
-
-            Repeater {
-                model: sidebar.model.links
-
-                HoverRow {
-                    required property var modelData
-                    required property int index
-
-                    width: parent.width
-                    icon: modelData.icon
-                    label: modelData.label
-                    trailingIcon: "north_east_rounded"
-                    onTapped: sidebar.model.openLink(index)
-                }
-            }
-            VersionRow {
-                width: parent.width
-                model: sidebar.model
-            }
-            Item {
-                width: 1
-                height: 12
-            }
-            UserCard {
-                width: parent.width
-                model: sidebar.model
-            }
+            model: sidebar.model
         }
     }
 }

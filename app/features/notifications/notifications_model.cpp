@@ -1,0 +1,77 @@
+#include "notifications_model.h"
+
+#include <stdexcept>
+
+#include "core/api/api_client.h"
+#include "core/api/api_exception.h"
+#include "core/async/detached.h"
+#include "core/records/notifications.h"
+#include "features/notifications/notification_icons.h"
+#include "features/notifications/notifications_texts.h"
+
+namespace korvane {
+
+namespace {
+
+// Marks everything seen with the token of this moment; a refusal changes nothing.
+QCoro::Task<> markAllSeen(QPointer<AppState> state) {
+    const std::optional<QString> token = state != nullptr ? state->accessToken() : std::nullopt;
+    if (!token.has_value()) {
+        co_return;
+    }
+    try {
+        co_await state->session()->api().markSeen(*token);
+    } catch (const ApiException&) {
+        co_return;
+    }
+    if (state != nullptr) {
+        state->markNotificationsSeen();
+    }
+}
+
+QCoro::Task<QVariant> loadNotifications(QPointer<AppState> state, QPointer<RecordListModel> items) {
+    const std::optional<QString> token = state != nullptr ? state->accessToken() : std::nullopt;
+    if (!token.has_value()) {
+        throw std::runtime_error("not signed in");
+    }
+    const NotificationPage page = co_await state->session()->api().notifications(*token);
+    if (state != nullptr) {
+        startDetached(markAllSeen(state));
+    }
+    if (items == nullptr) {
+        co_return QVariant();
+    }
+    items->setRecords(page.items);
+    co_return QVariant::fromValue<QObject*>(items.data());
+}
+
+}  // namespace
+
+NotificationsModel::NotificationsModel(AppState& appState, QObject* parent)
+    : QObject(parent), items_(new RecordListModel(this)) {
+    const QPointer<AppState> state(&appState);
+    const QPointer<RecordListModel> items(items_);
+    source_ = new AsyncSource([state, items] { return loadNotifications(state, items); }, this);
+}
+
+QString NotificationsModel::title() {
+    return notifications_texts::kTitle;
+}
+
+QString NotificationsModel::emptyText() {
+    return notifications_texts::kEmpty;
+}
+
+QString NotificationsModel::closeText() {
+    return notifications_texts::kClose;
+}
+
+QString NotificationsModel::iconFor(const QString& type) {
+    return iconForType(type);
+}
+
+int NotificationsModel::entranceDuration(int index) {
+    return 380 + 70 * index;
+}
+
+}  // namespace korvane

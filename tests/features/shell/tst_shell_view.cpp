@@ -1,0 +1,130 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <visual_tree.h>
+
+#include "core/theme/palette_scope.h"
+#include "core/theme/theme_controller.h"
+#include "shell_fixture.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kNotifications = R"({"items":[
+  {"type":"friend_request","title":"t1","message":"m1","seenAt":null},
+  {"type":"chat","title":"t2","message":"m2","seenAt":null},
+  {"type":"system","title":"t3","message":"","seenAt":"2026-12-13T10:00:00Z"},
+  {"type":"mission","title":"t4","message":"m4","seenAt":"2026-12-13T10:00:00Z"},
+  {"type":"x","title":"t5","message":"m5","seenAt":"2026-12-13T10:00:00Z"}],"total":5})";
+
+// The shell's view in a window of the launcher's size.
+struct ShellView : ShellFixture {
+    ThemeController theme{*prefs};
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> view;
+
+    ShellView() {
+        server.route("GET", "/notifications/mine", FakeReply::json(200, kNotifications));
+        server.route("POST", "/notifications/mine/seen", FakeReply::json(200, "{}"));
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(&engine,
+                                QUrl(u"qrc:/qt/qml/Korvane/App/features/shell/AppShell.qml"_s));
+        view.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{u"model"_s, QVariant::fromValue(shell.get())}})));
+        if (!view) {
+            qWarning() << component.errorString();
+            return;
+        }
+        engine.singletonInstance<PaletteScope*>(qmlTypeId("Korvane.App", 1, 0, "PaletteScope"))
+            ->setController(&theme);
+        view->setParentItem(window.contentItem());
+        view->setSize(QSizeF(1240, 746));
+        window.resize(1240, 746);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            view.reset();
+        }
+    }
+
+    QQuickItem* named(const QString& name) const {
+        const QList<QQuickItem*> found = itemsNamed(window.contentItem(), name);
+        return found.isEmpty() ? nullptr : found.last();
+    }
+};
+
+}  // namespace
+
+class TstShellView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A QML error in any view of the shell fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(u"\\.qml:\\d+"_s)); }
+
+    // The highlight slides from the dashboard to the library with an overshoot; the title
+    // follows; a coming-soon entry moves nothing.
+    void highlightAndTitleFollowTheIndex() {
+        ShellView v;
+        QVERIFY(v.view);
+        QQuickItem* highlight = v.named(u"highlight"_s);
+        QVERIFY(highlight);
+        QCOMPARE(highlight->y(), 0.0);
+        v.shell->select(2);
+        qreal furthest = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((furthest = std::max(furthest, highlight->y()),
+                                  highlight->y() == 112.0 && furthest > 112.0),
+                                 2000);
+        QCOMPARE(v.named(u"title"_s)->property("text").toString(),
+                 u"کتابخانه‌ی بازی‌ها"_s);
+        v.shell->select(4);
+        QTest::qWait(100);
+        QCOMPARE(highlight->y(), 112.0);
+    }
+
+    // The bell's badge shows the unseen count; a name that looks like markup shows as written.
+    void badgeAndPlainName() {
+        ShellView v;
+        QVERIFY(v.view);
+        QQuickItem* badge = v.named(u"badge"_s);
+        QVERIFY(badge);
+        QTRY_VERIFY(badge->isVisible());
+        QCOMPARE(itemsNamed(badge, u"badgeText"_s).first()->property("text").toString(), u"۷"_s);
+        UserProfile profile;
+        profile.displayName = u"<img src=\"http://127.0.0.1:1/x.png\"><b>sara</b>"_s;
+        v.session.setProfile(profile);
+        QQuickItem* name = v.named(u"userName"_s);
+        QCOMPARE(name->property("text").toString(), *profile.displayName);
+        QCOMPARE(name->property("textFormat").toInt(), 0);
+    }
+
+    // The panel lists the notifications (the unread ones tinted), clears the badge once the
+    // marking succeeded, and a press outside it closes it.
+    void notificationsPanel() {
+        ShellView v;
+        QVERIFY(v.view);
+        QTRY_COMPARE(v.shell->badgeText(), u"۷"_s);
+        QMetaObject::invokeMethod(v.named(u"bell"_s), "tapped");
+        QTRY_COMPARE(itemsNamed(v.window.contentItem(), u"notificationBox"_s).size(), 5);
+        const QList<QQuickItem*> boxes = itemsNamed(v.window.contentItem(), u"notificationBox"_s);
+        const QColor unread = boxes[0]->property("color").value<QColor>();
+        QCOMPARE(boxes[1]->property("color").value<QColor>(), unread);
+        QVERIFY(boxes[2]->property("color").value<QColor>() != unread);
+        QVERIFY(!itemsNamed(v.window.contentItem(), u"notificationMessage"_s)[2]->isVisible());
+        QTRY_COMPARE(v.shell->badgeText(), QString());
+        QVERIFY(!v.named(u"badge"_s)->isVisible());
+
+        QTest::mouseClick(&v.window, Qt::LeftButton, {}, QPoint(800, 600));
+        QTRY_COMPARE(itemsNamed(v.window.contentItem(), u"notificationBox"_s).size(), 0);
+    }
+};
+
+QTEST_MAIN(TstShellView)
+#include "tst_shell_view.moc"

@@ -96,10 +96,13 @@ run() {
     local program=$1 stage=$2 started rss pss shown minimised
     start "$program" "$stage" "$warm_cache"
     started=$SECONDS
-    if [[ "$drawn" == "" || "$mapped" == timeout ]]; then
+    # A launch that never draws is counted and tried once more.
+    if [[ "$mapped" == timeout ]]; then
         echo "$program $stage timeout 1" >>"$work/results"
         stop
-        return
+        start "$program" "$stage" "$warm_cache"
+        started=$SECONDS
+        [[ "$mapped" == timeout ]] && { stop; return; }
     fi
     {
         echo "$program $stage mapped $mapped"
@@ -198,6 +201,6 @@ END {
             printf "%-36s %10.3f %10.3f %7s\n", stage ": " p[2], l, b, (b > 0 ? sprintf("%.2f", l / b) : "-")
         }
     }
-    if (values["launcher signin timeout"] != "" || values["launcher picker timeout"] != "")
-        print "some launches drew no window within 15 s"
+    n = split(values["launcher signin timeout"] values["launcher picker timeout"], t, " ")
+    if (n > 0) printf "%d launches of the launcher drew no window within 15 s\n", n
 }' "$work/results"

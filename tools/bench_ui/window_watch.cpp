@@ -1,8 +1,8 @@
 // Starts a program and reports, in milliseconds since it was started, when its main window was
 // mapped and when the first frame was drawn into it: the first time a pixel of the window's
 // middle row is not black (the display's root is black and the window has no background of
-// its own). Prints "<pid> <mapped> <drawn> <window id>", or "<pid> timeout" when no window was
-// drawn within the time limit. The program keeps running after the watcher has ended.
+// its own). Prints "<pid> <mapped> <drawn> <window id>", or "<pid> timeout mapped|unmapped"
+// when no window was drawn within the time limit. The program runs on after the watcher ends.
 // Usage: bench_ui_watch <seconds> <program> [arguments...]
 
 #include <X11/Xatom.h>
@@ -126,6 +126,6 @@ int main(int argc, char** argv) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::printf("%d timeout\n", pid);
+    std::printf("%d timeout %s\n", pid, window != 0 ? "mapped" : "unmapped");
     return 0;
 }

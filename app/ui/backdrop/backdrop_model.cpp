@@ -27,12 +27,17 @@ constexpr GlowMotion kGlows[BackdropModel::kGlowCount] = {
 
 }  // namespace
 
-BackdropModel::BackdropModel(QObject* parent) : QObject(parent), particles_(makeParticles()) {
-    ticker_.setTimerType(Qt::PreciseTimer);
-    ticker_.setInterval(kTickerMs);
-    connect(&ticker_, &QTimer::timeout, this, &BackdropModel::frame);
+BackdropModel::BackdropModel(QObject* parent)
+    : QObject(parent),
+      particles_(makeParticles()),
+      originUs_(DecorativeTicker::instance().elapsedUs()) {
     connect(&gate_, &AnimationGate::shownChanged, this, &BackdropModel::followGate);
-    clock_.start();
+}
+
+BackdropModel::~BackdropModel() {
+    if (joined_) {
+        DecorativeTicker::instance().leave();
+    }
 }
 
 QList<BackdropParticle> BackdropModel::makeParticles() {
@@ -88,10 +93,18 @@ void BackdropModel::setArea(QQuickItem* area) {
 }
 
 void BackdropModel::followGate() {
-    if (gate_.shown()) {
-        ticker_.start();
+    DecorativeTicker& ticker = DecorativeTicker::instance();
+    if (gate_.shown() == joined_) {
+        return;
+    }
+    joined_ = gate_.shown();
+    if (joined_) {
+        frames_ = connect(&ticker, &DecorativeTicker::frame, this,
+                          [this](qint64 elapsedUs) { tick(elapsedUs - originUs_); });
+        ticker.join();
     } else {
-        ticker_.stop();
+        disconnect(frames_);
+        ticker.leave();
     }
     Q_EMIT runningChanged();
 }
@@ -131,10 +144,6 @@ void BackdropModel::hover(QPointF position, QSizeF size) {
         return;
     }
     target_ = {(position.x() / size.width() - 0.5) * 2, (position.y() / size.height() - 0.5) * 2};
-}
-
-void BackdropModel::frame() {
-    tick(clock_.nsecsElapsed() / 1000);
 }
 
 bool BackdropModel::eventFilter(QObject* watched, QEvent* event) {

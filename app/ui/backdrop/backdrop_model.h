@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
-#include <QTimer>
 
 #include "animation_gate.h"
+#include "ui/motion/decorative_ticker.h"
 
 namespace korvane {
 
@@ -24,10 +23,9 @@ struct BackdropParticle {
     double depth;  // parallax factor
 };
 
-// The motion of the animated backdrop: the ticker with its frame throttle, the pointer parallax
-// and the fixed particles, plus where each glow and particle stands at a time. The ticker runs at
-// display rate only while the area's window is shown; it is a timer, not a frame animation, so
-// the window is drawn again only for accepted frames. The pointer is read through a filter on the
+// The motion of the animated backdrop: its frames on the shared decorative ticker, the pointer
+// parallax and the fixed particles, plus where each glow and particle stands at a time. It joins
+// the ticker only while the area's window is shown. The pointer is read through a filter on the
 // area's window: items above the backdrop take the hover events.
 class BackdropModel : public QObject {
     Q_OBJECT
@@ -44,11 +42,11 @@ class BackdropModel : public QObject {
 public:
     static constexpr int kParticleCount = 46;
     static constexpr int kGlowCount = 3;
-    static constexpr qint64 kFrameMs = 32;
+    static constexpr qint64 kFrameMs = DecorativeTicker::kFrameMs;
     static constexpr double kEase = 0.12;
-    static constexpr int kTickerMs = 16;
 
     explicit BackdropModel(QObject* parent = nullptr);
+    ~BackdropModel() override;
 
     // The same 46 particles on every run (seed 7, six draws each).
     static QList<BackdropParticle> makeParticles();
@@ -69,12 +67,10 @@ public:
     const QList<BackdropParticle>& particles() const { return particles_; }
     bool running() const { return gate_.shown(); }
 
-    // One ticker call with the time since the clock started; false when throttled.
+    // One ticker call with the time since the model was made; false when throttled.
     bool tick(qint64 elapsedUs);
     // The pointer at `position` inside an area of `size`; ignored for an empty area.
     void hover(QPointF position, QSizeF size);
-    // One ticker call, timed by the model's own clock (it runs on while muted).
-    void frame();
 
 Q_SIGNALS:
     void areaChanged();
@@ -89,12 +85,15 @@ private:
     void followGate();
     QPointF currentGlowCentre(int index) const;
 
-    QTimer ticker_;
     QList<BackdropParticle> particles_;
     QPointer<QQuickItem> area_;
     QPointer<QWindow> window_;
     AnimationGate gate_;
-    QElapsedTimer clock_;
+    QMetaObject::Connection frames_;
+    bool joined_ = false;
+    // The ticker's time when the model was made: its own time starts there and runs on while
+    // the backdrop is muted.
+    qint64 originUs_ = 0;
     qint64 lastFrameUs_ = 0;
     double time_ = 0;
     QPointF target_;

@@ -11,7 +11,7 @@ Item {
     property real size: 92
     property bool animated: true
     // The glint's turn, 0 to 1.
-    readonly property real turn: glint.t
+    readonly property real turn: glint.phase
 
     readonly property real inset: 0.08 * size
     readonly property real tileEdge: 0.84 * size
@@ -22,10 +22,12 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    QtObject {
+    DecorativeClock {
         id: glint
 
-        property real t: 0
+        item: mark
+        running: mark.animated && mark.visible
+        period: 7000
     }
 
     // The tile moved down, blurred once in white with room for the blur, then coloured in
@@ -111,7 +113,7 @@ Item {
     GE.ConicalGradient {
         anchors.fill: rimShape
         source: rimShape
-        angle: 90 + glint.t * 360
+        angle: 90 + mark.turn * 360
         gradient: Gradient {
             GradientStop {
                 position: 0
@@ -149,15 +151,5 @@ Item {
         anchors.fill: logo
         source: logo
         color: PaletteScope.palette.onAccent
-    }
-
-    NumberAnimation {
-        target: glint
-        property: "t"
-        from: 0
-        to: 1
-        duration: 7000
-        loops: Animation.Infinite
-        running: mark.animated && mark.visible
     }
 }

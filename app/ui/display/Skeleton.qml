@@ -6,7 +6,7 @@ import Korvane.App
 Rectangle {
     id: root
 
-    property real sweep: 0
+    property real sweep: shimmer.phase
 
     // The band, in fractions of the width from the left edge: glass, glassStrong at its
     // middle, glass; plain glass beyond it.
@@ -33,12 +33,12 @@ Rectangle {
     implicitHeight: 14
     radius: 10
 
-    NumberAnimation on sweep {
-        from: 0
-        to: 1
-        duration: 1500
-        loops: Animation.Infinite
+    DecorativeClock {
+        id: shimmer
+
+        item: root
         running: root.visible
+        period: 1500
     }
 
     // The band's stops cut to the box, each in the colour the band has there.

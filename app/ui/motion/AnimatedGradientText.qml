@@ -13,15 +13,17 @@ Item {
     property alias letterSpacing: label.font.letterSpacing
     property alias horizontalAlignment: label.horizontalAlignment
     // The sweep position, 0 to 1 and back (eased).
-    readonly property real sweep: motion.t
+    readonly property real sweep: clock.swing
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
 
-    QtObject {
-        id: motion
+    DecorativeClock {
+        id: clock
 
-        property real t: 0
+        item: headline
+        running: headline.visible
+        period: 12000
     }
 
     AppText {
@@ -37,8 +39,8 @@ Item {
     GE.LinearGradient {
         anchors.fill: parent
         source: label
-        start: Qt.point((motion.t - 2) / 2 * width, 0)
-        end: Qt.point((motion.t + 2) / 2 * width, 0)
+        start: Qt.point((headline.sweep - 2) / 2 * width, 0)
+        end: Qt.point((headline.sweep + 2) / 2 * width, 0)
         gradient: Gradient {
             GradientStop {
                 position: 0
@@ -60,30 +62,6 @@ Item {
                 position: 1
                 color: PaletteScope.palette.accent
             }
-        }
-    }
-
-    SequentialAnimation {
-        running: headline.visible
-        loops: Animation.Infinite
-
-        NumberAnimation {
-            target: motion
-            property: "t"
-            from: 0
-            to: 1
-            duration: 6000
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Curves.easeInOut
-        }
-        NumberAnimation {
-            target: motion
-            property: "t"
-            from: 1
-            to: 0
-            duration: 6000
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Curves.easeInOut
         }
     }
 }

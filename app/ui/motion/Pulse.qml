@@ -12,40 +12,18 @@ Item {
     implicitWidth: child ? (child.implicitWidth > 0 ? child.implicitWidth : child.width) : 0
     implicitHeight: child ? (child.implicitHeight > 0 ? child.implicitHeight : child.height) : 0
 
-    QtObject {
-        id: breath
-
-        property real eased: 0
-    }
-
     Item {
         id: holder
 
         anchors.fill: parent
-        opacity: pulse.minOpacity + (1 - pulse.minOpacity) * breath.eased
+        opacity: pulse.minOpacity + (1 - pulse.minOpacity) * breath.swing
     }
 
-    SequentialAnimation {
-        running: pulse.visible
-        loops: Animation.Infinite
+    DecorativeClock {
+        id: breath
 
-        NumberAnimation {
-            target: breath
-            property: "eased"
-            from: 0
-            to: 1
-            duration: 1400
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Curves.easeInOut
-        }
-        NumberAnimation {
-            target: breath
-            property: "eased"
-            from: 1
-            to: 0
-            duration: 1400
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: Curves.easeInOut
-        }
+        item: pulse
+        running: pulse.visible
+        period: 2800
     }
 }

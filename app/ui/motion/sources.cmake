@@ -1,3 +1,6 @@
+target_sources(korvane_app PRIVATE
+    ui/motion/decorative_clock.cpp ui/motion/decorative_clock.h
+    ui/motion/decorative_ticker.cpp ui/motion/decorative_ticker.h)
 qt_target_qml_sources(korvane_app QML_FILES
     ui/motion/AnimatedGradientText.qml
     ui/motion/Pulse.qml

@@ -70,6 +70,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(shot.window()));
         auto* text = shot.window()->findChild<QQuickItem*>(u"headline"_s);
         QVERIFY(text);
+        // Shown again, the sweep starts over: a loaded machine may take long to show the window.
+        text->setVisible(false);
+        text->setVisible(true);
         const QImage image = shot.grab();
         QVERIFY(text->property("sweep").toDouble() < 0.02);
         const auto& palette = paletteFor(ThemeId::official);

@@ -1,12 +1,15 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <cmath>
 #include <memory>
 
 #include "manual_animation_driver.h"
+#include "ui/motion/decorative_clock.h"
+#include "ui/motion/decorative_ticker.h"
 #include "ui/text/kit_helpers.h"
 
 using namespace Qt::StringLiterals;
@@ -42,6 +45,8 @@ double shownX(QQuickItem& effect) {
 double shownY(QQuickItem& effect) {
     return child(effect)->parentItem()->mapToItem(&effect, QPointF(0, 0)).y();
 }
+
+constexpr qint64 kHour = 3'600'000'000;
 
 }  // namespace
 
@@ -128,25 +133,75 @@ private Q_SLOTS:
         QCOMPARE(shownX(*shake), 0.0);
     }
 
+    // The pulse follows the shared decorative ticker: one breath of 2.8 s, eased each way.
     void pulseBreathesBetweenItsBounds() {
-        korvane::test::ManualAnimationDriver clock;
+        QQuickWindow window;
+        window.show();
         const auto pulse = create(engine_, u"Pulse"_s, u"minOpacity: 0.4"_s);
         QVERIFY(pulse);
+        pulse->setParentItem(window.contentItem());
+        auto& ticker = korvane::DecorativeTicker::instance();
+        QVERIFY(ticker.running());
+        const qint64 start = ticker.elapsedUs();
         double lowest = 1.0;
         double highest = 0.0;
-        for (int step = 0; step < 3000 / 20; ++step) {
-            clock.advanceBy(20);
+        for (qint64 ms = 32; ms <= 3000; ms += 32) {
+            Q_EMIT ticker.frame(start + ms * 1000);
             lowest = std::min(lowest, shownOpacity(*pulse));
             highest = std::max(highest, shownOpacity(*pulse));
         }
         QVERIFY(lowest >= 0.4 - 1e-9 && lowest < 0.41);
         QVERIFY(highest <= 1.0 && highest > 0.99);
-        // One breath is 2.8 s: back at the lowest then.
-        const auto again = create(engine_, u"Pulse"_s, u"minOpacity: 0.55"_s);
-        clock.advanceBy(1400);
-        QVERIFY(std::abs(shownOpacity(*again) - 1.0) < 1e-6);
-        clock.advanceBy(1400);
-        QVERIFY(std::abs(shownOpacity(*again) - 0.55) < 1e-6);
+        // One breath is 2.8 s: back at the lowest then; a new run starts a new breath.
+        pulse->setVisible(false);
+        pulse->setVisible(true);
+        const qint64 again = ticker.elapsedUs();
+        Q_EMIT ticker.frame(again + 1'400'000);
+        QVERIFY(std::abs(shownOpacity(*pulse) - 1.0) < 1e-4);
+        Q_EMIT ticker.frame(again + 2'800'000);
+        QVERIFY(std::abs(shownOpacity(*pulse) - 0.4) < 1e-4);
+        // Minimised or hidden, nothing advances and the ticker stops.
+        window.hide();
+        QVERIFY(!ticker.running());
+        const double held = shownOpacity(*pulse);
+        Q_EMIT ticker.frame(again + 3'500'000);
+        QCOMPARE(shownOpacity(*pulse), held);
+    }
+
+    // Ticks closer than 32 whole milliseconds to the last accepted one are dropped (the times
+    // lie far beyond the ticker's own clock).
+    void tickerThrottles_data() {
+        QTest::addColumn<QList<qint64>>("elapsedUs");
+        QTest::addColumn<QList<bool>>("accepted");
+        QTest::newRow("display ticks")
+            << QList<qint64>{kHour,          kHour + 16'000, kHour + 31'999,
+                             kHour + 32'000, kHour + 48'000, kHour + 64'000}
+            << QList<bool>{true, false, false, true, false, true};
+        QTest::newRow("a fraction short")
+            << QList<qint64>{2 * kHour, 2 * kHour + 31'999, 2 * kHour + 32'000}
+            << QList<bool>{true, false, true};
+    }
+    void tickerThrottles() {
+        QFETCH(QList<qint64>, elapsedUs);
+        QFETCH(QList<bool>, accepted);
+        auto& ticker = korvane::DecorativeTicker::instance();
+        for (int i = 0; i < elapsedUs.size(); ++i) {
+            QCOMPARE(ticker.tick(elapsedUs[i]), accepted[i]);
+        }
+    }
+
+    void swingIsEasedBothWays_data() {
+        QTest::addColumn<double>("phase");
+        QTest::addColumn<double>("swing");
+        QTest::newRow("start") << 0.0 << 0.0;
+        QTest::newRow("quarter") << 0.25 << 0.5;
+        QTest::newRow("top") << 0.5 << 1.0;
+        QTest::newRow("three quarters") << 0.75 << 0.5;
+    }
+    void swingIsEasedBothWays() {
+        QFETCH(double, phase);
+        QFETCH(double, swing);
+        QVERIFY(std::abs(korvane::DecorativeClock::swingAt(phase) - swing) < 1e-3);
     }
 };
 

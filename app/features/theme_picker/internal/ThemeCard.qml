@@ -92,12 +92,14 @@ Item {
                 animate: card.lifted
                 radius: 18
 
-                NumberAnimation on t {
-                    from: 0
-                    to: 1
-                    duration: 5000
-                    loops: Animation.Infinite
-                    paused: !card.animationsShown
+                t: drift.phase
+
+                DecorativeClock {
+                    id: drift
+
+                    item: mini
+                    running: card.animationsShown
+                    period: 5000
                 }
             }
 

@@ -20,6 +20,7 @@ InstallerDownload::InstallerDownload(QNetworkReply* reply, QString partialPath, 
       fallbackSize_(fallbackSize),
       onProgress_(std::move(onProgress)) {
     reply_->setParent(this);
+    reply_->setReadBufferSize(kReadAhead);
     headTimer_.setSingleShot(true);
     connect(&headTimer_, &QTimer::timeout, this, [this] { fail(kDownloadFailed); });
     connect(reply_, &QNetworkReply::metaDataChanged, this, &InstallerDownload::onHead);

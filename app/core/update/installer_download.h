@@ -19,6 +19,10 @@ class InstallerDownload : public QObject {
     Q_OBJECT
 
 public:
+    // What the network layer may hold ahead of the file: a fast link then waits for the disk
+    // instead of piling the answer up in memory.
+    static constexpr qint64 kReadAhead = 1024 * 1024;
+
     // Takes the reply over. `fallbackSize` stands in when the answer gives no length;
     // `onProgress` gets the received share (0 to 1) after each chunk when a size is known.
     InstallerDownload(QNetworkReply* reply, QString partialPath, qint64 fallbackSize,

@@ -9,6 +9,11 @@ Popup {
 
     required property ShellModel shell
     property NotificationsModel model: null
+    // The way out runs easeIn backwards: the curve turned half round, animated forwards.
+    readonly property var exitCurve: {
+        const c = Curves.easeIn;
+        return [1 - c[2], 1 - c[3], 1 - c[0], 1 - c[1], 1, 1];
+    }
 
     function show() {
         model = shell.openNotifications();
@@ -45,14 +50,16 @@ Popup {
             from: 0.92
             to: 1
             duration: 320
-            easing.type: Easing.OutBack
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Curves.easeOutBack
         }
         NumberAnimation {
             property: "y"
             from: 96 - 0.04 * popup.height
             to: 96
             duration: 320
-            easing.type: Easing.OutBack
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Curves.easeOutBack
         }
     }
     exit: Transition {
@@ -67,14 +74,16 @@ Popup {
             from: 1
             to: 0.92
             duration: 320
-            easing.type: Easing.InQuad
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: popup.exitCurve
         }
         NumberAnimation {
             property: "y"
             from: 96
             to: 96 - 0.04 * popup.height
             duration: 320
-            easing.type: Easing.InQuad
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: popup.exitCurve
         }
     }
 

@@ -20,7 +20,8 @@ Item {
         from: 0
         to: 1
         duration: row.notifications.entranceDuration(row.index)
-        easing.type: Easing.OutCubic
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: Curves.easeOutCubic
     }
 
     Rectangle {

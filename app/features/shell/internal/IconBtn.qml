@@ -85,6 +85,7 @@ Item {
             to: 1
             duration: 500
             easing.type: Easing.OutElastic
+            easing.period: Curves.elasticPeriod
         }
     }
     onBadgeChanged: pop.restart()

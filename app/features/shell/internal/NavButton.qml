@@ -44,7 +44,8 @@ Item {
             Behavior on scale  {
                 NumberAnimation {
                     duration: 200
-                    easing.type: Easing.OutBack
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Curves.easeOutBack
                 }
             }
         }

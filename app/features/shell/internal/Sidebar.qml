@@ -71,7 +71,8 @@ Item {
                         Behavior on y  {
                             NumberAnimation {
                                 duration: 420
-                                easing.type: Easing.OutBack
+                                easing.type: Easing.BezierSpline
+                                easing.bezierCurve: Curves.easeOutBack
                             }
                         }
 

@@ -46,7 +46,7 @@ Item {
                 NumberAnimation {
                     target: shift
                     property: "x"
-                    from: -0.1 * title.width
+                    from: 0.1 * title.width
                     to: 0
                     duration: 300
                 }

@@ -1,4 +1,5 @@
 #include <QColor>
+#include <QGuiApplication>
 #include <QHash>
 #include <QQuickWindow>
 #include <QVariantMap>
@@ -8,6 +9,7 @@
 #include <korvane/plugins/plugins.h>
 
 #include "plugin_registrar.h"
+#include "window_drag.h"
 
 namespace korvane::plugins {
 namespace {
@@ -126,21 +128,33 @@ const QHash<QString, Operation>& operations() {
              window.close();
              return QVariant();
          }},
-        {QStringLiteral("startDragging"),
-         [](QQuickWindow& window, const QVariantMap&) {
-             return QVariant(window.startSystemMove());
-         }},
     };
     return table;
+}
+
+// On X11 the window manager's move starts only once the pointer has passed the drag
+// threshold and races the release: a quick drag does not move, and a move that starts after
+// the release follows the pointer until the next click. There the window moves itself. The
+// system's own move is kept where it has no such race (Windows) or where no client may place
+// its window (Wayland).
+bool movesItself() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("windows") && !platform.startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace
 
 void registerWindowManagerPlugin(engine::PluginRegistrar* registrar) {
     QQuickWindow& window = registrar->window();
+    WindowDrag* drag = movesItself() ? new WindowDrag(window) : nullptr;
     registrar->channels().setHandler(
         QString::fromLatin1(kWindowManager),
-        [&window](const QString& method, const QVariant& arguments, engine::ChannelReply* reply) {
+        [&window, drag](const QString& method, const QVariant& arguments,
+                        engine::ChannelReply* reply) {
+            if (method == QLatin1String("startDragging")) {
+                reply->succeed(drag != nullptr ? drag->start() : window.startSystemMove());
+                return;
+            }
             const auto operation = operations().constFind(method);
             if (operation == operations().constEnd()) {
                 reply->fail(engine::ChannelRegistry::kNotImplemented, method);

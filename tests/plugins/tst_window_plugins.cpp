@@ -1,3 +1,6 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -65,6 +68,48 @@ private Q_SLOTS:
         QVERIFY(korvane::test::waitFor(channel.isMinimized()));
         korvane::test::waitFor(channel.restore());
         QVERIFY(!korvane::test::waitFor(channel.isMinimized()));
+    }
+
+    // A drag moves the window with the pointer, the point first pressed staying under it, and
+    // ends on release; asked for once the button is up, it moves nothing.
+    void dragFollowsThePointerUntilRelease() {
+        QQuickWindow window;
+        ChannelRegistry channels;
+        PluginRegistrar registrar(u"wm"_s, channels, window);
+        korvane::plugins::registerWindowManagerPlugin(&registrar);
+        korvane::WindowChannel channel(channels);
+        // Then a view with a popup on it, as in the launcher.
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls.Basic\nItem { Popup {} }",
+                          QUrl(u"qrc:/drag_test.qml"_s));
+        std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(content, qPrintable(component.errorString()));
+        content->setParentItem(window.contentItem());
+        window.setGeometry(200, 150, 400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint start = window.position();
+        const auto pointerTo = [&window](QPoint global) {
+            QTest::mouseMove(&window, global - window.position());
+        };
+
+        QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(100, 20));
+        // The title bar asks once the pointer has passed its drag threshold.
+        pointerTo(start + QPoint(112, 20));
+        korvane::test::waitFor(channel.startDragging());
+        QCOMPARE(window.position(), start + QPoint(12, 0));
+        pointerTo(start + QPoint(160, 50));
+        QCOMPARE(window.position(), start + QPoint(60, 30));
+        QTest::mouseRelease(&window, Qt::LeftButton, {},
+                            start + QPoint(170, 55) - window.position());
+        QCOMPARE(window.position(), start + QPoint(70, 35));
+        pointerTo(start + QPoint(300, 200));
+        QCOMPARE(window.position(), start + QPoint(70, 35));
+
+        korvane::test::waitFor(channel.startDragging());
+        pointerTo(start + QPoint(20, 20));
+        QCOMPARE(window.position(), start + QPoint(70, 35));
     }
 };
 

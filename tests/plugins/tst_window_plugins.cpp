@@ -1,6 +1,3 @@
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -13,6 +10,20 @@
 using namespace Qt::StringLiterals;
 using korvane::engine::ChannelRegistry;
 using korvane::engine::PluginRegistrar;
+
+namespace {
+
+// A window under the window-manager plugin, and the channel to it.
+struct ManagedWindow {
+    QQuickWindow window;
+    ChannelRegistry channels;
+    PluginRegistrar registrar{u"wm"_s, channels, window};
+    korvane::WindowChannel channel{channels};
+
+    ManagedWindow() { korvane::plugins::registerWindowManagerPlugin(&registrar); }
+};
+
+}  // namespace
 
 // The entry's window steps against the real window and screen plugins.
 class WindowPluginsTest : public QObject {
@@ -54,11 +65,8 @@ private Q_SLOTS:
     }
 
     void maximiseAndMinimiseAreAnswered() {
-        QQuickWindow window;
-        ChannelRegistry channels;
-        PluginRegistrar registrar(u"wm"_s, channels, window);
-        korvane::plugins::registerWindowManagerPlugin(&registrar);
-        korvane::WindowChannel channel(channels);
+        ManagedWindow managed;
+        korvane::WindowChannel& channel = managed.channel;
 
         korvane::test::waitFor(channel.maximize());
         QVERIFY(korvane::test::waitFor(channel.isMaximized()));
@@ -73,19 +81,9 @@ private Q_SLOTS:
     // A drag moves the window with the pointer, the point first pressed staying under it, and
     // ends on release; asked for once the button is up, it moves nothing.
     void dragFollowsThePointerUntilRelease() {
-        QQuickWindow window;
-        ChannelRegistry channels;
-        PluginRegistrar registrar(u"wm"_s, channels, window);
-        korvane::plugins::registerWindowManagerPlugin(&registrar);
-        korvane::WindowChannel channel(channels);
-        // Then a view with a popup on it, as in the launcher.
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Controls.Basic\nItem { Popup {} }",
-                          QUrl(u"qrc:/drag_test.qml"_s));
-        std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(component.create()));
-        QVERIFY2(content, qPrintable(component.errorString()));
-        content->setParentItem(window.contentItem());
+        ManagedWindow managed;
+        QQuickWindow& window = managed.window;
+        korvane::WindowChannel& channel = managed.channel;
         window.setGeometry(200, 150, 400, 300);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

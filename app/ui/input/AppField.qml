@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvane.App
 
 // The labelled single-line input: a caption above a rounded glass box with a leading icon, the
@@ -126,6 +125,7 @@ Item {
         AppIcon {
             id: leading
 
+            objectName: "leadingIcon"
             anchors.left: parent.left
             anchors.leftMargin: 14
             anchors.verticalCenter: parent.verticalCenter
@@ -141,11 +141,17 @@ Item {
             }
         }
 
+        // The text's area inside the 14 px horizontal padding: a long text scrolls within it,
+        // never across the rounded border.
         Item {
+            objectName: "textArea"
             anchors.left: leading.right
+            anchors.leftMargin: 14
             anchors.right: toggle.visible ? toggle.left : parent.right
+            anchors.rightMargin: 14
             anchors.top: parent.top
             anchors.bottom: parent.bottom
+            clip: true
 
         TextInput {
             id: input
@@ -160,11 +166,8 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 14
-            rightPadding: 14
             topPadding: 16
             bottomPadding: 16
-            clip: true
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
             horizontalAlignment: root.ltr ? TextInput.AlignLeft : TextInput.AlignRight
@@ -226,8 +229,6 @@ Item {
 
             AppText {
                 anchors.fill: parent
-                anchors.leftMargin: input.leftPadding
-                anchors.rightMargin: input.rightPadding
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: input.horizontalAlignment
                 visible: input.text === "" && !input.preeditText
@@ -283,8 +284,11 @@ Item {
                 }
             }
 
-            ToolTip.visible: toggleHover.hovered
-            ToolTip.text: root.revealed ? "مخفی کردن رمز" : "نمایش رمز"
+            AppToolTip {
+                objectName: "revealTip"
+                visible: toggleHover.hovered
+                text: root.revealed ? "مخفی کردن رمز" : "نمایش رمز"
+            }
         }
     }
 }

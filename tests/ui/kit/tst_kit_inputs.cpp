@@ -77,6 +77,51 @@ private Q_SLOTS:
         QCOMPARE(plain->findChild<QQuickItem*>(u"input"_s)->property("echoMode").toInt(), 0);
     }
 
+    // A text longer than the box scrolls inside the 14 px padding on both sides, clear of the
+    // icon and the rounded border.
+    void longTextStaysInsideThePadding() {
+        QmlFixture fixture(
+            "AppField { objectName: \"field\"; width: 300; icon: \"mail_rounded\"; ltr: true }");
+        QVERIFY(fixture.ready());
+        QQuickItem* field = fixture.item("field");
+        QQuickItem* input = fixture.item("input");
+        const auto span = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(input));
+        fixture.type(u"a.very.long.address.that.runs.past.the.box@example.com"_s);
+        QVERIFY(input->property("contentWidth").toReal() > input->width());
+
+        QQuickItem* clipper = input;
+        while (clipper != nullptr && !clipper->clip()) {
+            clipper = clipper->parentItem();
+        }
+        QVERIFY(clipper != nullptr);
+        const QRectF area = span(clipper);
+        const QRectF box = span(field->findChild<QQuickItem*>(u"box"_s));
+        const QRectF icon = span(field->findChild<QQuickItem*>(u"leadingIcon"_s));
+        // Right to left: the icon at the right, the text's area to its left.
+        QCOMPARE(area.left(), box.left() + 14);
+        QCOMPARE(area.right(), icon.left() - 14);
+        QVERIFY(span(input).left() >= area.left() && span(input).right() <= area.right());
+    }
+
+    // The show/hide toggle explains itself in the application's tooltip, by the state.
+    void passwordToggleTooltip() {
+        QmlFixture fixture("AppField { objectName: \"secret\"; width: 400; obscure: true }");
+        QVERIFY(fixture.ready());
+        QQuickItem* toggle = fixture.item("revealToggle");
+        auto* tip = toggle->findChild<QObject*>(u"revealTip"_s);
+        QVERIFY(tip);
+        QVERIFY(QString::fromLatin1(tip->metaObject()->className()).startsWith("AppToolTip"_L1));
+        QVERIFY(!tip->property("visible").toBool());
+        QTest::mouseMove(&fixture.window(), fixture.at(toggle));
+        QTRY_VERIFY(tip->property("visible").toBool());
+        QCOMPARE(tip->property("text").toString(), u"نمایش رمز"_s);
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(toggle));
+        QCOMPARE(tip->property("text").toString(), u"مخفی کردن رمز"_s);
+    }
+
     void fieldBorderFollowsHoverAndFocus() {
         QmlFixture fixture(kPhoneField);
         QVERIFY(fixture.ready());

@@ -279,7 +279,8 @@ Column {
             OtpField {
                 id: cells
 
-                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "cells"
+                width: parent.width
                 length: 5
                 autofocus: true
                 onChanged: text => root.form.setCode(text)

@@ -74,6 +74,16 @@ struct Fixture {
         return nullptr;
     }
 
+    // The shown item of that name; one on its way out is no longer enabled.
+    QQuickItem* shown(const QString& name) const {
+        for (QQuickItem* item : screen->findChildren<QQuickItem*>(name)) {
+            if (item->isVisible() && item->isEnabled()) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
     bool heroShown() const {
         for (auto* item : screen->findChildren<QQuickItem*>()) {
             if (QString::fromLatin1(item->metaObject()->className()).startsWith("SignInHero"_L1)) {
@@ -105,6 +115,59 @@ private Q_SLOTS:
         Fixture f(width);
         QFETCH(bool, hero);
         QCOMPARE(f.heroShown(), hero);
+    }
+
+    // A form taller than its panel shows a scroll bar; one that fits shows none.
+    void formPanelShowsThatItScrolls() {
+        Fixture f(1240);
+        QQuickWindow window;
+        f.screen->setParentItem(window.contentItem());
+        window.resize(1240, 750);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* bar = f.screen->findChild<QObject*>(u"formScrollBar"_s);
+        QVERIFY(bar);
+        const int alwaysOff = 1;  // Qt::ScrollBarAlwaysOff
+        const int alwaysOn = 2;
+        f.model()->showRegister();
+        QTRY_COMPARE(bar->property("policy").toInt(), alwaysOn);
+        f.model()->showForgot();
+        QTRY_COMPARE(bar->property("policy").toInt(), alwaysOff);
+    }
+
+    // Right to left, the hero's column and its row of dots start at the right edge, beside the
+    // form.
+    void heroStartsAtTheRight() {
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport Korvane.App\n"
+            "Item { width: 700; height: 700\n"
+            "  Item { anchors.fill: parent; LayoutMirroring.enabled: true;"
+            " LayoutMirroring.childrenInherit: true\n"
+            "    SignInHero { anchors.fill: parent } } }",
+            QUrl(u"qrc:/hero_test.qml"_s));
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        // Columns and rows lay out in a window.
+        QQuickWindow window;
+        root->setParentItem(window.contentItem());
+        window.resize(700, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto box = [&root](const char* name) {
+            QQuickItem* item = root->findChild<QQuickItem*>(QString::fromLatin1(name));
+            return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                        : QRectF();
+        };
+        for (const char* name : {"heroBrand", "heroHeadline", "heroTagline", "heroFeatures"}) {
+            const QRectF part = box(name);
+            QVERIFY2(part.width() > 0 && part.right() == 700, name);
+        }
+        QVERIFY(box("heroTagline").left() > 100);
+        QVERIFY(box("heroDots").width() > 0);
+        QCOMPARE(box("heroDots").right(), 700 - 22.0);
     }
 
     // A refused password empties the field on screen; a good one hands the tokens to the
@@ -157,6 +220,10 @@ private Q_SLOTS:
         f.login()->sendOtp();
         QTRY_VERIFY(f.login()->codeSent());
         QTest::qWait(400);
+        // The cells spread over the form's whole width.
+        QQuickItem* cells = f.shown(u"cells"_s);
+        QVERIFY(cells);
+        QCOMPARE(cells->width(), 380.0);
 
         f.model()->showRegister();
         f.model()->showLogin();

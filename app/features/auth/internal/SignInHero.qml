@@ -43,6 +43,8 @@ Item {
         onTriggered: root.index = (root.index + 1) % 5
     }
 
+    // Every row is anchored to the start edge: a Column does not mirror its children's x, so
+    // without the anchor they would stand at the left, away from the form.
     Column {
         id: column
 
@@ -51,6 +53,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
 
         Reveal {
+            objectName: "heroBrand"
+            anchors.left: parent.left
             delay: 0
 
             BrandLockup {
@@ -62,7 +66,8 @@ Item {
             height: 38
         }
         Reveal {
-            width: column.width
+            objectName: "heroHeadline"
+            anchors.left: parent.left
             delay: 150
 
             AnimatedGradientText {
@@ -77,6 +82,8 @@ Item {
             height: 14
         }
         Reveal {
+            objectName: "heroTagline"
+            anchors.left: parent.left
             width: Math.min(520, column.width)
             delay: 260
 
@@ -95,6 +102,8 @@ Item {
             height: 40
         }
         Reveal {
+            objectName: "heroFeatures"
+            anchors.left: parent.left
             width: Math.min(520, column.width)
             delay: 400
 
@@ -126,6 +135,9 @@ Item {
                                 })
                     }
                     Row {
+                        objectName: "heroDots"
+                        anchors.left: parent.left
+
                         Repeater {
                             model: 5
 

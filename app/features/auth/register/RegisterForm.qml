@@ -46,7 +46,6 @@ Column {
             width: root.width
             implicitHeight: root.form.tab === 0 ? mobileTab.implicitHeight : emailTab.implicitHeight
             height: implicitHeight
-            clip: true
 
             Behavior on implicitHeight {
                 NumberAnimation {
@@ -306,7 +305,7 @@ Column {
 
                 objectName: "cells"
 
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 length: 5
                 autofocus: true
                 onChanged: text => root.form.setCode(text)

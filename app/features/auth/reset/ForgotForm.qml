@@ -30,7 +30,6 @@ Column {
             width: root.width
             implicitHeight: steps.implicitHeight
             height: implicitHeight
-            clip: true
 
             Behavior on implicitHeight {
                 NumberAnimation {
@@ -129,7 +128,7 @@ Column {
 
                 objectName: "cells"
 
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 length: 5
                 autofocus: true
                 onChanged: text => root.form.setCode(text)

@@ -82,7 +82,6 @@ Column {
             width: root.width
             implicitHeight: steps.implicitHeight
             height: implicitHeight
-            clip: true
 
             Behavior on implicitHeight {
                 NumberAnimation {
@@ -218,7 +217,7 @@ Column {
 
                 objectName: "cells"
 
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 length: 5
                 autofocus: true
                 onChanged: text => root.form.setCode(text)

@@ -82,6 +82,34 @@ public:
         return true;
     }
 
+    // Nothing around it cuts it off: its shadow and its hover scale show whole.
+    static bool unclipped(QQuickItem* item) {
+        for (QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+            if (outer->clip()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // As wide as the form, from its left edge to its right.
+    static bool spansTheForm(QQuickItem* item) {
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return box.left() == 40 && box.width() == 440;
+    }
+
+    // The shown main button of the form.
+    QQuickItem* primaryButton() const {
+        for (QQuickItem* found : root_->findChildren<QQuickItem*>()) {
+            if (QString::fromLatin1(found->metaObject()->className())
+                    .startsWith("PrimaryButton"_L1) &&
+                found->isVisible() && found->isEnabled()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     void click(QQuickItem* item) {
         const QPoint centre = item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
         QTest::mouseClick(&window_, Qt::LeftButton, {}, centre);
@@ -154,6 +182,8 @@ private Q_SLOTS:
         model.setPhone(u"09121234567"_s);
         test::waitFor(model.requestTask());
         QTRY_VERIFY(view.item(u"cells"_s) != nullptr);
+        QTRY_VERIFY(FormView::spansTheForm(view.item(u"cells"_s)));
+        QVERIFY(FormView::unclipped(view.primaryButton()));
         p.server.clearRequests();
 
         view.type(u"12345"_s);
@@ -167,6 +197,8 @@ private Q_SLOTS:
         QCOMPARE(p.server.requests().first().body,
                  R"({"phone":"09121234567","code":"12345","newPassword":"longpass"})");
         QTRY_COMPARE(model.step(), 2);
+        QTRY_VERIFY(view.item(u"successDisc"_s) != nullptr);
+        QVERIFY(FormView::unclipped(view.item(u"successDisc"_s)));
     }
 
     // Completing the code signs up at once; a refused code empties the cells on screen.
@@ -183,6 +215,8 @@ private Q_SLOTS:
         model.setPhone(u"09121234567"_s);
         test::waitFor(model.sendOtpTask());
         QTRY_VERIFY(view.item(u"cells"_s) != nullptr);
+        QTRY_VERIFY(FormView::spansTheForm(view.item(u"cells"_s)));
+        QVERIFY(FormView::unclipped(view.primaryButton()));
         p.server.clearRequests();
 
         view.type(u"12345"_s);
@@ -211,6 +245,9 @@ private Q_SLOTS:
         QCOMPARE(model.phone(), u"09121234567"_s);
         QCOMPARE(model.referral(), u"R1"_s);
         QTRY_VERIFY(model.codeSent());
+        QTRY_VERIFY(view.item(u"cells"_s) != nullptr);
+        QTRY_VERIFY(FormView::spansTheForm(view.item(u"cells"_s)));
+        QVERIFY(FormView::unclipped(view.primaryButton()));
     }
 
     // A tab shown again gives its first field the keyboard.

@@ -15,6 +15,7 @@ Column {
         Item {
             id: disc
 
+            objectName: "successDisc"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 76
             height: 76

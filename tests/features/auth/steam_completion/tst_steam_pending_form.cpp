@@ -1,4 +1,5 @@
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -269,7 +270,8 @@ private Q_SLOTS:
         ScreenFixture f;
         f.server.route("GET", "/auth/steam/pending", FakeReply::json(200, "{}"));
         f.server.route("POST", "/auth/otp/request", FakeReply::json(200, R"({"ok":true})"));
-        SteamPendingFormModel* form = f.completion();
+        // Guarded: a new form may be made at the address of the old one once that is deleted.
+        const QPointer<SteamPendingFormModel> form = f.completion();
         form->chooseNew();
         form->setPhone(u"09121234567"_s);
         test::waitFor(form->sendOtpTask());
@@ -278,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(!f.screen.hasLinkCode());
 
         SteamPendingFormModel* again = f.completion();
-        QVERIFY(again != form);
+        QVERIFY(again != form.data());
         QCOMPARE(again->step(), u"choose"_s);
         QVERIFY(again->phone().isEmpty());
     }

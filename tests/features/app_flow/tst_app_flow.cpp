@@ -2,8 +2,11 @@
 #include <QPointer>
 #include <QTest>
 
+#include <wait_for.h>
+
 #include "app_flow_fixture.h"
 #include "features/auth/auth_screen_model.h"
+#include "features/library/library_entry.h"
 #include "features/shell/shell_model.h"
 
 using namespace korvane;
@@ -154,6 +157,36 @@ private Q_SLOTS:
         const qsizetype asked = f.server.requests().size();
         QTRY_VERIFY(shell == nullptr);
         QCOMPARE(f.server.requests().size(), asked);
+    }
+
+    // Signing out while a game is played: the end-of-play report leaves with the old bearer
+    // while the tokens are still stored, and only then does the session end.
+    void signOutReportsTheEndOfPlayFirst() {
+        Fixture f(true, Refresh::good);
+        f.server.route("PATCH", "/user-devices/playing", FakeReply::json(200, R"({"ok":true})"));
+        QVERIFY(f.bootEnds());
+        auto* shell = qobject_cast<ShellModel*>(f.flow->stageModel());
+        QVERIFY(shell);
+        shell->select(2);
+        LibraryEntry dota;
+        dota.local = {u"steam"_s, u"570"_s, u"Dota 2"_s, u"steam://rungameid/570"_s, {}, {}};
+        dota.game = LibraryGame();
+        dota.game->id = u"g1"_s;
+        QList<QByteArray> reports;
+        connect(&f.server, &FakePlatformServer::requestReceived, this, [&f, &reports] {
+            const RecordedRequest& request = f.server.requests().last();
+            if (request.path() == "/user-devices/playing") {
+                reports.append(request.header("Authorization").value_or("") + ' ' + request.body +
+                               (f.secrets.entries.isEmpty() ? " (tokens gone)" : " (stored)"));
+            }
+        });
+        QVERIFY(korvane::test::waitFor(shell->library()->launch(dota)));
+        QTRY_COMPARE(reports.size(), 1);
+        shell->signOut();
+        QTRY_COMPARE(f.flow->stage(), Stage::Auth);
+        QCOMPARE(reports, (QList<QByteArray>{R"(Bearer a2 {"gameId":"g1"} (stored))",
+                                             R"(Bearer a2 {"gameId":null} (stored))"}));
+        QVERIFY(f.secrets.entries.isEmpty());
     }
 
     // Each showing of the sign-in screen has a model of its own, and its sign-in goes home.

@@ -111,7 +111,8 @@ public:
     QCoro::Task<WalletData> myWallet(QString token);
     QCoro::Task<StreakState> checkIn(QString token);
     QCoro::Task<MissionsState> todayMissions(QString token);
-    QCoro::Task<MissionsState> claimMission(QString token, QString key);
+    // Any success counts: the answer is given back unread.
+    QCoro::Task<nlohmann::json> claimMission(QString token, QString key);
     QCoro::Task<ReferralInfo> myReferral(QString token);
     // Notifications:
     QCoro::Task<NotificationPage> notifications(QString token);

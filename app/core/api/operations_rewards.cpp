@@ -63,11 +63,11 @@ QCoro::Task<MissionsState> ApiClient::todayMissions(QString token) {
     co_return readRecord<MissionsState>(answer);
 }
 
-QCoro::Task<MissionsState> ApiClient::claimMission(QString token, QString key) {
+QCoro::Task<nlohmann::json> ApiClient::claimMission(QString token, QString key) {
     auto pending = request(u"POST"_s, u"/missions/"_s + encodePathSegment(key) + u"/claim"_s,
                            std::nullopt, token);
-    const nlohmann::json answer = co_await std::move(pending);
-    co_return readRecord<MissionsState>(answer);
+    nlohmann::json answer = co_await std::move(pending);
+    co_return answer;
 }
 
 QCoro::Task<ReferralInfo> ApiClient::myReferral(QString token) {

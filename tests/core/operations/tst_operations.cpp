@@ -454,6 +454,11 @@ private Q_SLOTS:
                 nlohmann::json::parse(R"([1, "x"])"));
         answerWith(204, QByteArray());
         QVERIFY(korvane::test::waitFor(api.acceptRequest(kToken, u"r"_s)).is_null());
+        // A claim is done whatever its success answer holds.
+        answerWith(200, QByteArray());
+        QVERIFY(korvane::test::waitFor(api.claimMission(kToken, u"k"_s)).is_null());
+        answerWith(201, R"(["done"])");
+        QVERIFY(korvane::test::waitFor(api.claimMission(kToken, u"k"_s)).is_array());
     }
 
     void listsDropItemsThatAreNotObjects() {
@@ -547,11 +552,6 @@ private Q_SLOTS:
         answerWith(201, R"({"id": "s1", "platform": "x", "handle": "h"})");
         const auto account = korvane::test::waitFor(api.addSocialAccount(kToken, u"x"_s, u"h"_s));
         QCOMPARE(account.id, u"s1"_s);
-
-        answerWith(200, R"({"missions": [{"key": "k", "claimed": true}]})");
-        const auto missions = korvane::test::waitFor(api.claimMission(kToken, u"k"_s));
-        QCOMPARE(missions.missions.size(), 1);
-        QVERIFY(missions.missions[0].claimed);
     }
 };
 

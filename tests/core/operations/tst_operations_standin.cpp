@@ -125,8 +125,8 @@ private Q_SLOTS:
         QCOMPARE(first.recentDays.size(), 7);
         QVERIFY(first.recentDays.last().visited);
         QVERIFY(!test::waitFor(api.checkIn(token)).justCheckedIn);
-        const auto claimed = test::waitFor(api.claimMission(token, u"daily_login"_s));
-        QVERIFY(claimed.missions.first().claimed);
+        test::waitFor(api.claimMission(token, u"daily_login"_s));
+        QVERIFY(test::waitFor(api.todayMissions(token)).missions.first().claimed);
         QCOMPARE(failureStatus(api.claimMission(token, u"daily_login"_s)), 409);
         QCOMPARE(failureStatus(api.claimMission(token, u"add_friend"_s)), 400);
         QCOMPARE(failureStatus(api.claimMission(token, u"no such/mission"_s)), 404);

@@ -1,20 +1,127 @@
 import QtQuick
+import QtQuick.Controls
 import Korvane.App
 
-// PLACEHOLDER of the dashboard until the dashboard's own work lands. The shell gives every
-// page itself (`shell`: session, account summary, library controller, page switch) and the
-// page's own view-model, if the page has one (`pageModel`, made afresh for each showing).
+// The page a signed-in user sees first: one scrolling page of cards about the account, in two
+// columns from 900 px on and in one below, with a confetti layer over all of it. Crossing the
+// breakpoint builds every card anew.
 Item {
-    id: page
+    id: root
 
-    required property ShellModel shell
-    required property QtObject pageModel
+    required property DashboardModel model
 
-    AppText {
-        anchors.centerIn: parent
-        size: 22
-        weight: 800
-        color: PaletteScope.palette.textMuted
-        text: page.shell.title
+    signal openProfile
+
+    readonly property bool twoColumns: DashboardLayout.twoColumns(width)
+
+    Flickable {
+        id: scroller
+
+        anchors.fill: parent
+        contentHeight: content.height + 4 + 30
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        // Inset 8 on the left, 20 on the right (screen sides).
+        Loader {
+            id: content
+
+            x: 8
+            y: 4
+            width: scroller.width - 28
+            sourceComponent: root.twoColumns ? twoColumnLayout : oneColumnLayout
+        }
+    }
+
+    ConfettiBurst {
+        trigger: root.model.confetti
+    }
+
+    Component {
+        id: twoColumnLayout
+
+        // The first column at the start (the right side).
+        Row {
+            spacing: 18
+
+            CardColumn {
+                width: (content.width - 18) * 0.6
+                cards: [hero, statsRow, missions, scoreHistory]
+                stagger: 0
+            }
+            CardColumn {
+                width: (content.width - 18) * 0.4
+                cards: [streak, friends, steam, referral, quickLinks]
+                stagger: 1
+            }
+        }
+    }
+
+    Component {
+        id: oneColumnLayout
+
+        CardColumn {
+            width: content.width
+            cards: [hero, statsRow, missions, scoreHistory, streak, friends, steam, referral, quickLinks]
+        }
+    }
+
+    Component {
+        id: hero
+
+        Hero {
+            page: root.model
+            onAvatarTap: root.openProfile()
+        }
+    }
+    Component {
+        id: statsRow
+
+        StatsRow {
+            page: root.model
+        }
+    }
+    Component {
+        id: missions
+
+        KeyedLoader {
+            key: root.model.missionsKey
+            sourceComponent: Missions {
+                page: root.model
+            }
+        }
+    }
+    Component {
+        id: scoreHistory
+
+        Item {}
+    }
+    Component {
+        id: streak
+
+        StreakCard {
+            page: root.model
+        }
+    }
+    Component {
+        id: friends
+
+        Item {}
+    }
+    Component {
+        id: steam
+
+        Item {}
+    }
+    Component {
+        id: referral
+
+        Item {}
+    }
+    Component {
+        id: quickLinks
+
+        Item {}
     }
 }

@@ -2,9 +2,6 @@
 
 #include <QQmlEngine>
 
-#include "features/dashboard/missions_card_model.h"
-#include "features/dashboard/streak_card_model.h"
-
 namespace korvane {
 namespace {
 
@@ -52,6 +49,14 @@ StreakCardModel* DashboardModel::createStreakCard(QObject* owner) {
 
 MissionsCardModel* DashboardModel::createMissionsCard(QObject* owner) {
     return ownedBy(new MissionsCardModel(this, owner));
+}
+
+FriendsCardModel* DashboardModel::createFriendsCard(QObject* owner) {
+    return ownedBy(new FriendsCardModel(this, owner));
+}
+
+ScoreHistoryModel* DashboardModel::createScoreHistory(QObject* owner) {
+    return ownedBy(new ScoreHistoryModel(this, owner));
 }
 
 void DashboardModel::refreshSummary() const {

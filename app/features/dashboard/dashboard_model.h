@@ -5,13 +5,15 @@
 #include <QString>
 
 #include "features/dashboard/dashboard_services.h"
+#include "features/dashboard/friends_card_model.h"
 #include "features/dashboard/missions_card_model.h"
+#include "features/dashboard/score_history_model.h"
 #include "features/dashboard/streak_card_model.h"
 
 namespace korvane {
 
 // The dashboard page: the counters through which its cards celebrate or make another card
-// load again, the layout rules, and the models of its cards, made with the page's services.
+// load again, and the models of its cards, made with the page's services.
 class DashboardModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,10 +25,6 @@ class DashboardModel : public QObject {
     Q_PROPERTY(int friendsKey READ friendsKey NOTIFY friendsKeyChanged)
 
 public:
-    static constexpr int kTwoColumnWidth = 900;
-    static constexpr int kRevealStepMs = 90;
-    static constexpr int kTwoTilesWidth = 640;
-
     explicit DashboardModel(DashboardServices services, QObject* parent = nullptr);
 
     int confetti() const { return confetti_; }
@@ -35,11 +33,6 @@ public:
     const DashboardServices& services() const { return services_; }
     // The session's current access token; empty without one.
     QString accessToken() const;
-
-    Q_INVOKABLE static bool twoColumns(double width) { return width >= kTwoColumnWidth; }
-    // The entrance delay of the card at `step` of its column's stagger.
-    Q_INVOKABLE static int revealDelay(int step) { return step * kRevealStepMs; }
-    Q_INVOKABLE static int statTilesPerRow(double width) { return width >= kTwoTilesWidth ? 2 : 1; }
 
     // A new check-in: one burst, the missions card anew, the account summary refreshed.
     Q_INVOKABLE void checkedIn();
@@ -51,6 +44,8 @@ public:
     // The models of the cards, owned by their views.
     Q_INVOKABLE korvane::StreakCardModel* createStreakCard(QObject* owner);
     Q_INVOKABLE korvane::MissionsCardModel* createMissionsCard(QObject* owner);
+    Q_INVOKABLE korvane::FriendsCardModel* createFriendsCard(QObject* owner);
+    Q_INVOKABLE korvane::ScoreHistoryModel* createScoreHistory(QObject* owner);
 
 Q_SIGNALS:
     void confettiChanged();

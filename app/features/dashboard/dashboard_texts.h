@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <QString>
 
 // The dashboard's own texts. U+200C is the zero-width non-joiner.
@@ -48,4 +50,70 @@ inline const QString kClaimToastPrefix = QStringLiteral("جایزه\u200cی «")
 inline const QString kClaimToastMiddle = QStringLiteral("» را گرفتی: +");
 inline const QString kWeekVisitsPrefix = QStringLiteral("حضور این هفته: ");
 
+// Friends card.
+inline const QString kFriendsTitle = QStringLiteral("دوستان");
+inline const QString kRequestsHeading = QStringLiteral("درخواست\u200cهای دوستی (");
+inline const QString kYourFriendsHeading = QStringLiteral("دوستان تو (");
+inline const QString kHeadingEnd = QStringLiteral(")");
+inline const QString kNoFriends = QStringLiteral("هنوز دوستی نداری. از سایت دوستانت را پیدا کن.");
+inline const QString kNowYourFriend = QStringLiteral(" حالا دوست توست");
+inline const QString kAccept = QStringLiteral("قبول");
+inline const QString kReject = QStringLiteral("رد");
+inline const QString kSomeone = QStringLiteral("کاربر");
+
+// Score-history card.
+inline const QString kHistoryTitle = QStringLiteral("آخرین امتیاز\u200cها");
+inline const QString kNoHistory =
+    QStringLiteral("هنوز امتیازی نگرفته\u200cای؛ با ماموریت\u200cها شروع کن.");
+inline const QString kPlus = QStringLiteral("+");
+inline const QString kMinus = QStringLiteral("\u2212");
+
 }  // namespace korvane::dashboard_texts
+
+namespace korvane {
+
+// The texts the dashboard's views show as they are.
+class DashboardTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString points MEMBER points_ CONSTANT)
+    Q_PROPERTY(QString tokens MEMBER tokens_ CONSTANT)
+    Q_PROPERTY(QString friends MEMBER friends_ CONSTANT)
+    Q_PROPERTY(QString followers MEMBER followers_ CONSTANT)
+    Q_PROPERTY(QString streakTitle MEMBER streakTitle_ CONSTANT)
+    Q_PROPERTY(QString daysInARow MEMBER daysInARow_ CONSTANT)
+    Q_PROPERTY(QString missionsTitle MEMBER missionsTitle_ CONSTANT)
+    Q_PROPERTY(QString noMissions MEMBER noMissions_ CONSTANT)
+    Q_PROPERTY(QString weeklyHeading MEMBER weeklyHeading_ CONSTANT)
+    Q_PROPERTY(QString claim MEMBER claim_ CONSTANT)
+    Q_PROPERTY(QString claimed MEMBER claimed_ CONSTANT)
+    Q_PROPERTY(QString friendsTitle MEMBER friendsTitle_ CONSTANT)
+    Q_PROPERTY(QString accept MEMBER accept_ CONSTANT)
+    Q_PROPERTY(QString reject MEMBER reject_ CONSTANT)
+    Q_PROPERTY(QString historyTitle MEMBER historyTitle_ CONSTANT)
+    Q_PROPERTY(QString noHistory MEMBER noHistory_ CONSTANT)
+
+public:
+    using QObject::QObject;
+
+private:
+    QString points_ = dashboard_texts::kPoints;
+    QString tokens_ = dashboard_texts::kTokens;
+    QString friends_ = dashboard_texts::kFriends;
+    QString followers_ = dashboard_texts::kFollowers;
+    QString streakTitle_ = dashboard_texts::kStreakTitle;
+    QString daysInARow_ = dashboard_texts::kDaysInARow;
+    QString missionsTitle_ = dashboard_texts::kMissionsTitle;
+    QString noMissions_ = dashboard_texts::kNoMissions;
+    QString weeklyHeading_ = dashboard_texts::kWeeklyHeading;
+    QString claim_ = dashboard_texts::kClaim;
+    QString claimed_ = dashboard_texts::kClaimed;
+    QString friendsTitle_ = dashboard_texts::kFriendsTitle;
+    QString accept_ = dashboard_texts::kAccept;
+    QString reject_ = dashboard_texts::kReject;
+    QString historyTitle_ = dashboard_texts::kHistoryTitle;
+    QString noHistory_ = dashboard_texts::kNoHistory;
+};
+
+}  // namespace korvane

@@ -12,6 +12,8 @@ Item {
     property alias reloadKey: loader.reloadKey
     property Component builder
     property Component placeholder: defaultPlaceholder
+    // For a model that must load again and wait for the answer (its `run()`).
+    readonly property AsyncLoader asyncLoader: loader
 
     implicitHeight: Math.max(loadingSlot.shownHeight, dataSlot.shownHeight, errorSlot.shownHeight)
 

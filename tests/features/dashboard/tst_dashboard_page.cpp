@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "dashboard_fixture.h"
+#include "features/dashboard/dashboard_layout.h"
 #include "features/dashboard/hero_view.h"
 
 using namespace korvane;
@@ -26,15 +27,15 @@ private Q_SLOTS:
         QFETCH(double, width);
         QFETCH(bool, twoColumns);
         QFETCH(int, tilesPerRow);
-        QCOMPARE(DashboardModel::twoColumns(width), twoColumns);
-        QCOMPARE(DashboardModel::statTilesPerRow(width), tilesPerRow);
+        QCOMPARE(DashboardLayout::twoColumns(width), twoColumns);
+        QCOMPARE(DashboardLayout::statTilesPerRow(width), tilesPerRow);
     }
 
     void revealDelays() {
         // The second column starts one step later than the first.
-        QCOMPARE(DashboardModel::revealDelay(0), 0);
-        QCOMPARE(DashboardModel::revealDelay(1), 90);
-        QCOMPARE(DashboardModel::revealDelay(8), 720);
+        QCOMPARE(DashboardLayout::revealDelay(0), 0);
+        QCOMPARE(DashboardLayout::revealDelay(1), 90);
+        QCOMPARE(DashboardLayout::revealDelay(8), 720);
     }
 
     void counters() {

@@ -19,6 +19,8 @@ public:
 
     // True when something opened the address.
     QCoro::Task<bool> open(QUrl url);
+    // The same without waiting; whether it opened is not used.
+    void openDetached(QUrl url);
 
 protected:
     // Hands an address that passed the gate to the system.

@@ -8,9 +8,9 @@ import Korvane.App
 Item {
     id: root
 
-    required property DashboardModel model
-
-    signal openProfile
+    required property ShellModel shell
+    required property QtObject pageModel
+    readonly property DashboardModel model: pageModel
 
     readonly property bool twoColumns: DashboardLayout.twoColumns(width)
 
@@ -72,7 +72,7 @@ Item {
 
         Hero {
             page: root.model
-            onAvatarTap: root.openProfile()
+            onAvatarTap: root.model.openProfile()
         }
     }
     Component {
@@ -95,7 +95,9 @@ Item {
     Component {
         id: scoreHistory
 
-        Item {}
+        ScoreHistory {
+            page: root.model
+        }
     }
     Component {
         id: streak
@@ -107,21 +109,32 @@ Item {
     Component {
         id: friends
 
-        Item {}
+        KeyedLoader {
+            key: root.model.friendsKey
+            sourceComponent: FriendsCard {
+                page: root.model
+            }
+        }
     }
     Component {
         id: steam
 
-        Item {}
+        SteamCard {
+            page: root.model
+        }
     }
     Component {
         id: referral
 
-        Item {}
+        ReferralCard {
+            page: root.model
+        }
     }
     Component {
         id: quickLinks
 
-        Item {}
+        QuickLinks {
+            page: root.model
+        }
     }
 }

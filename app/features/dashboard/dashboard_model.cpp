@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+#include <stdexcept>
+
 namespace korvane {
 namespace {
 
@@ -14,8 +16,13 @@ Model* ownedBy(Model* model) {
 
 }  // namespace
 
-DashboardModel::DashboardModel(DashboardServices services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {}
+DashboardModel::DashboardModel(const PageContext& context, QObject* parent)
+    : PageModel(parent),
+      services_{.session = &context.session,
+                .appState = &context.appState,
+                .host = &context.services,
+                .toasts = &context.toasts,
+                .openProfile = context.openProfile} {}
 
 QString DashboardModel::accessToken() const {
     if (services_.session == nullptr || !services_.session->tokens()) {
@@ -24,7 +31,30 @@ QString DashboardModel::accessToken() const {
     return services_.session->tokens()->accessToken;
 }
 
+ApiClient& DashboardModel::apiOf(const DashboardModel* page) {
+    if (page == nullptr || page->services_.session == nullptr) {
+        throw std::logic_error("the dashboard is gone");
+    }
+    return page->services_.session->api();
+}
+
+HostServices& DashboardModel::hostOf(const DashboardModel* page) {
+    if (page == nullptr || page->services_.host == nullptr) {
+        throw std::logic_error("the dashboard is gone");
+    }
+    return *page->services_.host;
+}
+
+void DashboardModel::notify(const QString& message, ToastKind kind, const QString& icon) const {
+    if (!disposed_ && services_.toasts != nullptr) {
+        services_.toasts->show(message, kind, icon);
+    }
+}
+
 void DashboardModel::checkedIn() {
+    if (disposed_) {
+        return;
+    }
     ++confetti_;
     ++missionsKey_;
     Q_EMIT confettiChanged();
@@ -33,14 +63,34 @@ void DashboardModel::checkedIn() {
 }
 
 void DashboardModel::missionClaimed() {
+    if (disposed_) {
+        return;
+    }
     ++confetti_;
     Q_EMIT confettiChanged();
     refreshSummary();
 }
 
 void DashboardModel::friendsChanged() {
+    if (disposed_) {
+        return;
+    }
     ++friendsKey_;
     Q_EMIT friendsKeyChanged();
+}
+
+void DashboardModel::openProfile() {
+    if (!disposed_ && services_.openProfile) {
+        services_.openProfile();
+    }
+}
+
+HeroModel* DashboardModel::createHero(QObject* owner) {
+    return ownedBy(new HeroModel(services_.session, services_.appState, {}, owner));
+}
+
+StatsRowModel* DashboardModel::createStatsRow(QObject* owner) {
+    return ownedBy(new StatsRowModel(this, services_.appState, owner));
 }
 
 StreakCardModel* DashboardModel::createStreakCard(QObject* owner) {
@@ -59,9 +109,25 @@ ScoreHistoryModel* DashboardModel::createScoreHistory(QObject* owner) {
     return ownedBy(new ScoreHistoryModel(this, owner));
 }
 
+SteamCardModel* DashboardModel::createSteamCard(QObject* owner) {
+    return ownedBy(new SteamCardModel(this, owner));
+}
+
+ReferralCardModel* DashboardModel::createReferralCard(QObject* owner) {
+    return ownedBy(new ReferralCardModel(this, ReferralCardModel::kCopiedTime, owner));
+}
+
+QuickLinksModel* DashboardModel::createQuickLinks(QObject* owner) {
+    return ownedBy(new QuickLinksModel(this, owner));
+}
+
+void DashboardModel::dispose() {
+    disposed_ = true;
+}
+
 void DashboardModel::refreshSummary() const {
-    if (services_.refreshSummary) {
-        services_.refreshSummary();
+    if (services_.appState != nullptr) {
+        services_.appState->refresh();
     }
 }
 

@@ -68,6 +68,40 @@ inline const QString kNoHistory =
 inline const QString kPlus = QStringLiteral("+");
 inline const QString kMinus = QStringLiteral("\u2212");
 
+// Steam card.
+inline const QString kSteamTitle = QStringLiteral("استیم");
+inline const QString kSteamRefresh = QStringLiteral("تازه\u200cسازی");
+inline const QString kSteamAvatarName = QStringLiteral("Steam");
+inline const QString kSteamAccount = QStringLiteral("حساب استیم");
+inline const QString kPublicLibrary = QStringLiteral("کتابخانه\u200cی عمومی");
+inline const QString kPrivateLibrary = QStringLiteral("کتابخانه\u200cی خصوصی");
+inline const QString kGames = QStringLiteral("بازی");
+inline const QString kSyncLibrary = QStringLiteral("همگام\u200cسازی کتابخانه");
+inline const QString kLinkSteamHint =
+    QStringLiteral("استیمت را وصل کن تا دوستان آنلاین، همبازی پیشنهادی و فروش آیتم فعال شود.");
+inline const QString kLinkSteam = QStringLiteral("اتصال استیم");
+inline const QString kSyncedPrefix = QStringLiteral("کتابخانه\u200cی استیم همگام شد: ");
+inline const QString kGamesUnit = QStringLiteral(" بازی");
+inline const QString kBackFromBrowser =
+    QStringLiteral("بعد از تأیید در مرورگر، به همین\u200cجا برگرد و «تازه\u200cسازی» را بزن");
+
+// Referral card.
+inline const QString kReferralTitle = QStringLiteral("دعوت دوستان");
+inline const QString kReferralHint =
+    QStringLiteral("با کد تو هر دوست ثبت\u200cنام کند، هر دو توکن می\u200cگیرید.");
+inline const QString kNoCode = QStringLiteral("\u2014");
+inline const QString kInvited = QStringLiteral("دعوت\u200cشده");
+inline const QString kTokensEarned = QStringLiteral("توکن به\u200cدست\u200cآمده");
+inline const QString kCopied = QStringLiteral("کپی شد");
+inline const QString kCopyLink = QStringLiteral("کپی لینک");
+
+// Quick links.
+inline const QString kQuickLinksTitle = QStringLiteral("میانبُر به سایت");
+inline const QString kMergeQuest = QStringLiteral("تالار ستارگان");
+inline const QString kStore = QStringLiteral("فروشگاه");
+inline const QString kSteamMarket = QStringLiteral("بازار استیم");
+inline const QString kPersianPatches = QStringLiteral("فارسی\u200cساز");
+
 }  // namespace korvane::dashboard_texts
 
 namespace korvane {
@@ -93,6 +127,19 @@ class DashboardTexts : public QObject {
     Q_PROPERTY(QString reject MEMBER reject_ CONSTANT)
     Q_PROPERTY(QString historyTitle MEMBER historyTitle_ CONSTANT)
     Q_PROPERTY(QString noHistory MEMBER noHistory_ CONSTANT)
+    Q_PROPERTY(QString steamTitle MEMBER steamTitle_ CONSTANT)
+    Q_PROPERTY(QString steamRefresh MEMBER steamRefresh_ CONSTANT)
+    Q_PROPERTY(QString games MEMBER games_ CONSTANT)
+    Q_PROPERTY(QString syncLibrary MEMBER syncLibrary_ CONSTANT)
+    Q_PROPERTY(QString linkSteamHint MEMBER linkSteamHint_ CONSTANT)
+    Q_PROPERTY(QString linkSteam MEMBER linkSteam_ CONSTANT)
+    Q_PROPERTY(QString referralTitle MEMBER referralTitle_ CONSTANT)
+    Q_PROPERTY(QString referralHint MEMBER referralHint_ CONSTANT)
+    Q_PROPERTY(QString invited MEMBER invited_ CONSTANT)
+    Q_PROPERTY(QString tokensEarned MEMBER tokensEarned_ CONSTANT)
+    Q_PROPERTY(QString copied MEMBER copied_ CONSTANT)
+    Q_PROPERTY(QString copyLink MEMBER copyLink_ CONSTANT)
+    Q_PROPERTY(QString quickLinksTitle MEMBER quickLinksTitle_ CONSTANT)
 
 public:
     using QObject::QObject;
@@ -114,6 +161,19 @@ private:
     QString reject_ = dashboard_texts::kReject;
     QString historyTitle_ = dashboard_texts::kHistoryTitle;
     QString noHistory_ = dashboard_texts::kNoHistory;
+    QString steamTitle_ = dashboard_texts::kSteamTitle;
+    QString steamRefresh_ = dashboard_texts::kSteamRefresh;
+    QString games_ = dashboard_texts::kGames;
+    QString syncLibrary_ = dashboard_texts::kSyncLibrary;
+    QString linkSteamHint_ = dashboard_texts::kLinkSteamHint;
+    QString linkSteam_ = dashboard_texts::kLinkSteam;
+    QString referralTitle_ = dashboard_texts::kReferralTitle;
+    QString referralHint_ = dashboard_texts::kReferralHint;
+    QString invited_ = dashboard_texts::kInvited;
+    QString tokensEarned_ = dashboard_texts::kTokensEarned;
+    QString copied_ = dashboard_texts::kCopied;
+    QString copyLink_ = dashboard_texts::kCopyLink;
+    QString quickLinksTitle_ = dashboard_texts::kQuickLinksTitle;
 };
 
 }  // namespace korvane

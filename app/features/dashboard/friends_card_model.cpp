@@ -2,8 +2,6 @@
 
 #include <QVariantList>
 
-#include <stdexcept>
-
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
 #include "core/async/detached.h"
@@ -87,10 +85,7 @@ FriendsCardModel::FriendsCardModel(DashboardModel* page, QObject* parent)
 
 QCoro::Task<QVariant> FriendsCardModel::load(QPointer<FriendsCardModel> self,
                                              QPointer<DashboardModel> page) {
-    if (page == nullptr || page->services().session == nullptr) {
-        throw std::logic_error("the dashboard is gone");
-    }
-    ApiClient& api = page->services().session->api();
+    ApiClient& api = DashboardModel::apiOf(page);
     const QString token = page->accessToken();
     // Both start now; either failing fails the load.
     auto requestsPending = api.incomingRequests(token);
@@ -135,25 +130,21 @@ QCoro::Task<> FriendsCardModel::start(const QString& id, bool accepting) {
 QCoro::Task<> FriendsCardModel::answer(QPointer<FriendsCardModel> self, FriendRequest request,
                                        bool accepting) {
     const QPointer<DashboardModel> page = self->page_;
-    const DashboardServices services = page != nullptr ? page->services() : DashboardServices();
     try {
-        if (services.session == nullptr) {
-            throw std::logic_error("the dashboard is gone");
-        }
-        ApiClient& api = services.session->api();
+        ApiClient& api = DashboardModel::apiOf(page);
         auto pending = accepting ? api.acceptRequest(page->accessToken(), request.id)
                                  : api.rejectRequest(page->accessToken(), request.id);
         co_await std::move(pending);
-        if (accepting && self != nullptr && services.notify) {
-            services.notify(friendShownName(request.fromUser) + texts::kNowYourFriend,
-                            ToastKind::success, kAcceptIcon);
+        if (accepting && self != nullptr && page != nullptr) {
+            page->notify(friendShownName(request.fromUser) + texts::kNowYourFriend,
+                         ToastKind::success, kAcceptIcon);
         }
         if (page != nullptr) {
             page->friendsChanged();
         }
     } catch (const ApiException& e) {
-        if (self != nullptr && services.notify) {
-            services.notify(e.message(), ToastKind::error, QString());
+        if (self != nullptr && page != nullptr) {
+            page->notify(e.message(), ToastKind::error, QString());
         }
     } catch (...) {
         // Shown to nobody; the row comes back.

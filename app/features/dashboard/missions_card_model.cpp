@@ -2,8 +2,6 @@
 
 #include <QVariantList>
 
-#include <stdexcept>
-
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
 #include "core/async/detached.h"
@@ -102,10 +100,7 @@ MissionsCardModel::MissionsCardModel(DashboardModel* page, QObject* parent)
 
 QCoro::Task<QVariant> MissionsCardModel::load(QPointer<MissionsCardModel> self,
                                               QPointer<DashboardModel> page) {
-    if (page == nullptr || page->services().session == nullptr) {
-        throw std::logic_error("the dashboard is gone");
-    }
-    auto pending = page->services().session->api().todayMissions(page->accessToken());
+    auto pending = DashboardModel::apiOf(page).todayMissions(page->accessToken());
     const MissionsState state = co_await std::move(pending);
     if (self != nullptr) {
         self->keep(state);
@@ -139,28 +134,20 @@ QCoro::Task<> MissionsCardModel::claimTask(const QString& key, AsyncLoader* pane
 QCoro::Task<> MissionsCardModel::runClaim(QPointer<MissionsCardModel> self, Mission mission,
                                           QPointer<AsyncLoader> panel) {
     const QPointer<DashboardModel> page = self->page_;
-    const DashboardServices services = page != nullptr ? page->services() : DashboardServices();
     try {
-        if (services.session == nullptr) {
-            throw std::logic_error("the dashboard is gone");
-        }
-        auto pending = services.session->api().claimMission(page->accessToken(), mission.key);
+        auto pending = DashboardModel::apiOf(page).claimMission(page->accessToken(), mission.key);
         co_await std::move(pending);
-        if (self == nullptr) {
+        if (self == nullptr || page == nullptr) {
             co_return;
         }
-        if (services.notify) {
-            services.notify(claimToastText(mission), ToastKind::success, kClaimIcon);
-        }
-        if (page != nullptr) {
-            page->missionClaimed();
-        }
+        page->notify(claimToastText(mission), ToastKind::success, kClaimIcon);
+        page->missionClaimed();
         if (panel != nullptr) {
             co_await panel->run();
         }
     } catch (const ApiException& e) {
-        if (self != nullptr && services.notify) {
-            services.notify(e.message(), ToastKind::error, QString());
+        if (self != nullptr && page != nullptr) {
+            page->notify(e.message(), ToastKind::error, QString());
         }
     } catch (...) {
         // Shown to nobody; the claim still ends.

@@ -2,8 +2,6 @@
 
 #include <QVariantList>
 
-#include <stdexcept>
-
 #include "core/api/api_client.h"
 #include "features/dashboard/dashboard_model.h"
 #include "features/dashboard/dashboard_texts.h"
@@ -44,10 +42,7 @@ ScoreHistoryModel::ScoreHistoryModel(DashboardModel* page, QObject* parent)
       source_(new AsyncSource([this] { return load(page_); }, this)) {}
 
 QCoro::Task<QVariant> ScoreHistoryModel::load(QPointer<DashboardModel> page) {
-    if (page == nullptr || page->services().session == nullptr) {
-        throw std::logic_error("the dashboard is gone");
-    }
-    auto pending = page->services().session->api().scoreHistory(page->accessToken());
+    auto pending = DashboardModel::apiOf(page).scoreHistory(page->accessToken());
     const QList<ScoreEntry> entries = co_await std::move(pending);
     co_return scoreHistoryView(entries, QDateTime::currentDateTime());
 }

@@ -4,7 +4,6 @@
 #include <QVariantList>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/api/api_client.h"
 #include "features/dashboard/dashboard_model.h"
@@ -87,15 +86,11 @@ StreakCardModel::StreakCardModel(DashboardModel* page, QObject* parent)
 
 QCoro::Task<QVariant> StreakCardModel::checkIn(QPointer<StreakCardModel> self,
                                                QPointer<DashboardModel> page) {
-    if (page == nullptr || page->services().session == nullptr) {
-        throw std::logic_error("the dashboard is gone");
-    }
-    const DashboardServices services = page->services();
-    auto pending = services.session->api().checkIn(page->accessToken());
+    auto pending = DashboardModel::apiOf(page).checkIn(page->accessToken());
     const StreakState state = co_await std::move(pending);
     if (state.justCheckedIn) {
-        if (self != nullptr && services.notify) {
-            services.notify(checkInToastText(state), ToastKind::success, kCheckInIcon);
+        if (self != nullptr && page != nullptr) {
+            page->notify(checkInToastText(state), ToastKind::success, kCheckInIcon);
         }
         // The page may have built this card anew meanwhile; it still celebrates.
         if (page != nullptr) {

@@ -59,10 +59,6 @@ void retire(QObject* object, std::chrono::milliseconds after) {
     }
 }
 
-QCoro::Task<> openIgnoringResult(UrlOpener& urls, QUrl url) {
-    co_await urls.open(std::move(url));
-}
-
 }  // namespace
 
 ShellModel::ShellModel(ShellWiring wiring, QObject* parent)
@@ -210,8 +206,7 @@ void ShellModel::openLink(int link) {
     if (disposed_ || link < 0 || link >= sideLinks().size()) {
         return;
     }
-    startDetached(
-        openIgnoringResult(wiring_.services.urls(), websiteUrl(sideLinks().at(link).path)));
+    wiring_.services.urls().openDetached(websiteUrl(sideLinks().at(link).path));
 }
 
 void ShellModel::checkForUpdate() {

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QNetworkAccessManager>
-#include <QTemporaryDir>
+#include <fake_host_services.h>
+#include <platform_session.h>
 
-#include <fake_platform_server.h>
-#include <memory_secret_store.h>
-#include <wait_for.h>
+#include <QTest>
 
 #include <memory>
 
-#include "core/api/api_client.h"
-#include "core/prefs/prefs.h"
-#include "core/session/session.h"
+#include "core/account/app_state.h"
 #include "features/dashboard/dashboard_model.h"
 #include "ui/async_panel/async_loader.h"
 
@@ -25,31 +21,36 @@ struct ShownToast {
     bool operator==(const ShownToast&) const = default;
 };
 
-// A signed-in session over the fake platform and a dashboard page whose toasts and summary
-// refreshes the test sees.
-struct DashboardFixture {
-    QTemporaryDir dir;
-    std::unique_ptr<Prefs> prefs = Prefs::openFile(dir.filePath(QStringLiteral("prefs.ini")));
-    FakePlatformServer server;
-    QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(),
-                  ApiBounds{std::chrono::milliseconds(2000), std::chrono::milliseconds(2000)}};
-    MemorySecretStore secrets;
-    Session session{*prefs, api, secrets};
-    QList<ShownToast> toasts;
-    int refreshes = 0;
+// A signed-in session over the fake platform, its account summary, fake host services and a
+// dashboard page whose toasts the test sees.
+struct DashboardFixture : PlatformSession {
+    FakeHost host;
+    RecordingToasts toasts;
+    std::unique_ptr<AppState> appState;
+    int profileOpenings = 0;
     std::unique_ptr<DashboardModel> page;
 
     DashboardFixture() {
-        test::waitFor(session.setTokens({QStringLiteral("tok"), QStringLiteral("ref")}, false));
-        page = std::make_unique<DashboardModel>(DashboardServices{
-            .session = &session,
-            .refreshSummary = [this] { ++refreshes; },
-            .notify =
-                [this](const QString& message, ToastKind kind, const QString& icon) {
-                    toasts.append({message, kind, icon});
-                },
+        signIn();
+        appState = std::make_unique<AppState>(session);
+        page = std::make_unique<DashboardModel>(PageContext{
+            .session = session,
+            .appState = *appState,
+            .services = *host.services,
+            .toasts = toasts,
+            .openProfile = [this] { ++profileOpenings; },
         });
+        // The summary's own first load is not the test's business.
+        QTest::qWait(50);
+        server.clearRequests();
+    }
+
+    QList<ShownToast> shown() const {
+        QList<ShownToast> list;
+        for (const auto& toast : toasts.shown) {
+            list.append({toast.message, toast.kind, toast.icon});
+        }
+        return list;
     }
 
     // A panel that loads from `source` as a shown view would: at once.
@@ -61,13 +62,21 @@ struct DashboardFixture {
         return loader;
     }
 
+    // The requests sent, but those of the account summary's refresh.
     QList<QByteArray> sent() const {
+        static const QList<QByteArray> summary = {"/wallet/me", "/score/me",
+                                                  "/notifications/mine/unseen-count"};
         QList<QByteArray> lines;
         for (const RecordedRequest& request : server.requests()) {
-            lines.append(request.method + ' ' + request.target);
+            if (!summary.contains(request.path())) {
+                lines.append(request.method + ' ' + request.target);
+            }
         }
         return lines;
     }
+
+    // Requests of the account summary's refresh.
+    qsizetype summaryRefreshes() const { return requestsTo("/wallet/me"); }
 };
 
 }  // namespace korvane::test

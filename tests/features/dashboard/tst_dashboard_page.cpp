@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <QTest>
 
 #include "dashboard_fixture.h"
@@ -43,15 +44,15 @@ private Q_SLOTS:
         f.page->checkedIn();
         QCOMPARE(f.page->confetti(), 1);
         QCOMPARE(f.page->missionsKey(), 1);
-        QCOMPARE(f.refreshes, 1);
+        QTRY_COMPARE(f.summaryRefreshes(), 1);
         f.page->missionClaimed();
         QCOMPARE(f.page->confetti(), 2);
         QCOMPARE(f.page->missionsKey(), 1);
-        QCOMPARE(f.refreshes, 2);
+        QTRY_COMPARE(f.summaryRefreshes(), 2);
         f.page->friendsChanged();
         QCOMPARE(f.page->friendsKey(), 1);
         QCOMPARE(f.page->confetti(), 2);
-        QCOMPARE(f.refreshes, 2);
+        QTRY_COMPARE(f.summaryRefreshes(), 2);
     }
 
     void greeting_data() {
@@ -91,7 +92,7 @@ private Q_SLOTS:
             << u"رده‌ی برنز"_s << u"۰ امتیاز تا رده‌ی «طلا»"_s << 1.0;
         QTest::newRow("top tier")
             << QByteArray(R"({"totalPoints":9000,"nextTier":null})")
-            << u"رده‌ی تازهکار"_s
+            << u"رده‌ی تازه‌کار"_s
             << u"به بالاترین رده رسیده‌ای؛ افسانه‌ای!"_s << 1.0;
     }
 
@@ -104,6 +105,129 @@ private Q_SLOTS:
         QCOMPARE(heroTierText(summary), tier);
         QCOMPARE(heroProgressText(summary), text);
         QCOMPARE(summary.progress(), progress);
+    }
+
+    void heroFollowsSessionAndSummary() {
+        DashboardFixture f;
+        HeroModel hero(&f.session, f.appState.get(), [] { return 12; });
+        QCOMPARE(hero.greeting(), u"ظهر بخیر،"_s);
+        QCOMPARE(hero.tierId(), u"default"_s);
+        QVERIFY(!hero.hasScore());
+        QVERIFY(hero.tierText().isEmpty());
+        QVERIFY(!hero.verified());
+
+        QSignalSpy changes(&hero, &HeroModel::changed);
+        f.server.route("GET", "/score/me",
+                       FakeReply::json(200, R"({"totalPoints":1500,"tier":{"id":"gold",)"
+                                            R"("label":"طلا"},"nextTier":{"label":"الماس",)"
+                                            R"("pointsNeeded":500}})"));
+        test::waitFor(f.appState->refreshScore());
+        UserProfile profile;
+        profile.username = u"demo"_s;
+        profile.displayName = u"سارا"_s;
+        profile.isVerified = true;
+        f.session.setProfile(profile);
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(hero.tierId(), u"gold"_s);
+        QCOMPARE(hero.tierText(), u"رده‌ی طلا"_s);
+        QCOMPARE(hero.progress(), 0.75);
+        QCOMPARE(hero.progressText(), u"۵۰۰ امتیاز تا رده‌ی «الماس»"_s);
+        QCOMPARE(hero.displayName(), u"سارا"_s);
+        QCOMPARE(hero.usernameText(), u"@demo"_s);
+        QVERIFY(hero.verified());
+    }
+
+    void statsRow_data() {
+        QTest::addColumn<QString>("username");  // empty: no profile
+        QTest::addColumn<QByteArray>("rank");
+        QTest::addColumn<int>("friendsStatus");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<int>("followers");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("error");  // empty: loaded
+        const QList<QByteArray> all = {"GET /friends", "GET /follow/demo/counts",
+                                       "GET /score/me/rank"};
+        QTest::newRow("with a user name") << u"demo"_s << QByteArray(R"({"rank":12})") << 200 << all
+                                          << 4 << u"رتبه‌ی ۱۲"_s << QString();
+        QTest::newRow("without a user name")
+            << QString() << QByteArray(R"({"rank":"x"})") << 200
+            << QList<QByteArray>{"GET /friends", "GET /score/me/rank"} << 0 << QString()
+            << QString();
+        QTest::newRow("friends refused") << u"demo"_s << QByteArray(R"({"rank":12})") << 500 << all
+                                         << 0 << QString() << u"خطای سرور"_s;
+    }
+
+    void statsRow() {
+        QFETCH(QString, username);
+        QFETCH(QByteArray, rank);
+        QFETCH(int, friendsStatus);
+        DashboardFixture f;
+        if (!username.isEmpty()) {
+            UserProfile profile;
+            profile.username = username;
+            f.session.setProfile(profile);
+        }
+        f.server.route(
+            "GET", "/friends",
+            FakeReply::json(friendsStatus, friendsStatus == 200 ? QByteArray(R"([{},{}])")
+                                                                : R"({"message":"خطای سرور"})"));
+        f.server.route("GET", "/follow/demo/counts",
+                       FakeReply::json(200, R"({"followersCount":4})"));
+        f.server.route("GET", "/score/me/rank", FakeReply::json(200, rank));
+        StatsRowModel row(f.page.get(), f.appState.get());
+        auto panel = DashboardFixture::panel(row.source());
+        QFETCH(QList<QByteArray>, sent);
+        QTRY_VERIFY(panel->phase() != AsyncLoader::Loading);
+        QTRY_COMPARE(f.sent().size(), sent.size());
+
+        QFETCH(int, followers);
+        QFETCH(QString, hint);
+        QFETCH(QString, error);
+        QList<QByteArray> requests = f.sent();
+        std::sort(requests.begin(), requests.end());
+        std::sort(sent.begin(), sent.end());
+        QCOMPARE(requests, sent);
+        // The follow counts are public: no token goes with them.
+        for (const RecordedRequest& request : f.server.requests()) {
+            QCOMPARE(request.header("Authorization").has_value(),
+                     !request.path().startsWith("/follow/"));
+        }
+        QCOMPARE(panel->errorMessage(), error);
+        if (error.isEmpty()) {
+            const QVariantMap view = panel->data().toMap();
+            QCOMPARE(view[u"friends"_s].toInt(), 2);
+            QCOMPARE(view[u"followers"_s].toInt(), followers);
+            QCOMPARE(view[u"rankHint"_s].toString(), hint);
+        }
+    }
+
+    // Points and tokens follow the account summary; 0 until it has loaded them.
+    void statsFollowSummary() {
+        DashboardFixture f;
+        StatsRowModel row(f.page.get(), f.appState.get());
+        QCOMPARE(row.points(), 0);
+        QCOMPARE(row.tokens(), 0);
+        f.server.route("GET", "/wallet/me", FakeReply::json(200, R"({"balance":1250})"));
+        f.server.route("GET", "/score/me", FakeReply::json(200, R"({"totalPoints":80})"));
+        QSignalSpy changes(&row, &StatsRowModel::changed);
+        test::waitFor(f.appState->refreshAll());
+        QVERIFY(changes.size() > 0);
+        QCOMPARE(row.points(), 80);
+        QCOMPARE(row.tokens(), 1250);
+    }
+
+    // A page that is leaving shows and starts nothing more.
+    void disposedPage() {
+        DashboardFixture f;
+        f.page->openProfile();
+        QCOMPARE(f.profileOpenings, 1);
+        f.page->dispose();
+        f.page->openProfile();
+        f.page->checkedIn();
+        f.page->notify(u"x"_s, ToastKind::info, QString());
+        QCOMPARE(f.profileOpenings, 1);
+        QCOMPARE(f.page->confetti(), 0);
+        QVERIFY(f.shown().isEmpty());
     }
 
     void usernamePill() {

@@ -154,7 +154,7 @@ private Q_SLOTS:
         const QString icon = status == 200 ? u"person_add_alt_1_rounded"_s : QString();
         const QList<ShownToast> toasts =
             toast.isEmpty() ? QList<ShownToast>() : QList<ShownToast>{{toast, kind, icon}};
-        QCOMPARE(f.toasts, toasts);
+        QCOMPARE(f.shown(), toasts);
         QCOMPARE(f.page->friendsKey(), changed ? 1 : 0);
         QVERIFY(card.busyIds().isEmpty());
     }

@@ -61,15 +61,15 @@ private Q_SLOTS:
         QTRY_COMPARE(panel->phase(), AsyncLoader::Loaded);
 
         QCOMPARE(f.sent(), QList<QByteArray>{"POST /streak/check-in"});
-        QCOMPARE(f.server.requests()[0].header("Authorization"), "Bearer tok");
+        QCOMPARE(f.server.requests()[0].header("Authorization"), "Bearer a1");
         const QList<ShownToast> toasts =
             toast.isEmpty() ? QList<ShownToast>()
                             : QList<ShownToast>{
                                   {toast, ToastKind::success, u"local_fire_department_rounded"_s}};
-        QCOMPARE(f.toasts, toasts);
+        QCOMPARE(f.shown(), toasts);
         QCOMPARE(f.page->confetti(), just ? 1 : 0);
         QCOMPARE(f.page->missionsKey(), just ? 1 : 0);
-        QCOMPARE(f.refreshes, just ? 1 : 0);
+        QTRY_COMPARE(f.summaryRefreshes(), just ? 1 : 0);
         QCOMPARE(panel->data().toMap()[u"currentStreak"_s].toInt(), 3);
     }
 
@@ -83,9 +83,9 @@ private Q_SLOTS:
         auto pending = card->source()->start();
         card.reset();
         test::waitFor(std::move(pending));
-        QVERIFY(f.toasts.isEmpty());
+        QVERIFY(f.shown().isEmpty());
         QCOMPARE(f.page->confetti(), 1);
-        QCOMPARE(f.refreshes, 1);
+        QTRY_COMPARE(f.summaryRefreshes(), 1);
     }
 
     void streakView_data() {
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QTRY_VERIFY(panel->phase() != AsyncLoader::Loading);
         QCOMPARE(panel->phase(), error.isEmpty() ? AsyncLoader::Loaded : AsyncLoader::Failed);
         QCOMPARE(panel->errorMessage(), error);
-        QVERIFY(f.toasts.isEmpty());
+        QVERIFY(f.shown().isEmpty());
 
         // A retry asks again (the streak card posts its check-in again).
         panel->reload();
@@ -259,13 +259,13 @@ private Q_SLOTS:
 
         QCOMPARE(f.sent(),
                  (QList<QByteArray>{"POST /missions/daily%20login/claim", "GET /missions/today"}));
-        QCOMPARE(f.toasts,
+        QCOMPARE(f.shown(),
                  (QList<ShownToast>{
                      {u"جایزه‌ی «حضور امروز» را گرفتی: +۰ توکن"_s,
                       ToastKind::success, u"emoji_events_rounded"_s}}));
         QCOMPARE(f.page->confetti(), 1);
         QCOMPARE(f.page->missionsKey(), 0);
-        QCOMPARE(f.refreshes, 1);
+        QTRY_COMPARE(f.summaryRefreshes(), 1);
         QVERIFY(card.claimingKeys().isEmpty());
     }
 
@@ -282,10 +282,10 @@ private Q_SLOTS:
         test::waitFor(card.claimTask(u"play"_s, panel.get()));
         QCOMPARE(f.sent(), QList<QByteArray>{"POST /missions/play/claim"});
         QCOMPARE(
-            f.toasts,
+            f.shown(),
             (QList<ShownToast>{{u"قبلا گرفته‌ای"_s, ToastKind::error, QString()}}));
         QCOMPARE(f.page->confetti(), 0);
-        QCOMPARE(f.refreshes, 0);
+        QTRY_COMPARE(f.summaryRefreshes(), 0);
         QVERIFY(card.claimingKeys().isEmpty());
     }
 
@@ -302,7 +302,7 @@ private Q_SLOTS:
         auto running = card->claimTask(u"play"_s, panel.get());
         card.reset();
         test::waitFor(std::move(running));
-        QVERIFY(f.toasts.isEmpty());
+        QVERIFY(f.shown().isEmpty());
         QCOMPARE(f.page->confetti(), 0);
     }
 };

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import Korvane.App
+
+// The incoming friend requests with accept and reject, and a sideways strip of friends.
+SectionCard {
+    id: root
+
+    required property DashboardModel page
+    readonly property FriendsCardModel model: page.createFriendsCard(root)
+
+    title: DashboardTexts.friendsTitle
+    icon: "groups_rounded"
+    accent: "#34D399"
+
+    AsyncPanel {
+        load: root.model.source
+        placeholder: Component {
+            Column {
+                spacing: 10
+
+                Skeleton {
+                    height: 54
+                    radius: 16
+                }
+                Skeleton {
+                    height: 54
+                    radius: 16
+                }
+            }
+        }
+        builder: Component {
+            Column {
+                id: view
+
+                property var value
+                property var reload
+
+                readonly property var p: PaletteScope.palette
+
+                Column {
+                    width: view.width
+                    visible: view.value.requestsHeading !== ""
+
+                    AppText {
+                        text: view.value.requestsHeading
+                        size: 12.5
+                        weight: 800
+                        color: view.p.textMuted
+                    }
+                    Item {
+                        width: 1
+                        height: 8
+                    }
+                    Repeater {
+                        model: view.value.requests
+
+                        RequestRow {
+                            required property var modelData
+
+                            width: view.width
+                            request: modelData
+                            busy: root.model.busyIds.indexOf(modelData.id) >= 0
+                            onAccept: root.model.accept(modelData.id)
+                            onReject: root.model.reject(modelData.id)
+                        }
+                    }
+                    Item {
+                        width: 1
+                        height: 8
+                    }
+                }
+
+                // Without friends: the sentence, or an empty line when requests are shown.
+                AppText {
+                    width: view.width
+                    visible: view.value.friendsHeading === ""
+                    text: view.value.emptyText
+                    wrapMode: Text.Wrap
+                    size: 13
+                    weight: 600
+                    color: view.p.textMuted
+                }
+
+                Column {
+                    width: view.width
+                    visible: view.value.friendsHeading !== ""
+
+                    AppText {
+                        text: view.value.friendsHeading
+                        size: 12.5
+                        weight: 800
+                        color: view.p.textMuted
+                    }
+                    Item {
+                        width: 1
+                        height: 10
+                    }
+                    ListView {
+                        width: view.width
+                        height: 72
+                        orientation: ListView.Horizontal
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: view.value.friends
+
+                        delegate: Item {
+                            id: chip
+
+                            required property var modelData
+
+                            width: 54 + 12
+                            height: 72
+
+                            Column {
+                                width: 54
+                                spacing: 3
+
+                                UserAvatar {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    size: 42
+                                    name: chip.modelData.name
+                                    imageUrl: chip.modelData.avatarUrl
+                                    ringStyle: "default"
+                                    ring: true
+                                }
+                                AppText {
+                                    width: 54
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: chip.modelData.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    size: 10.5
+                                    weight: 600
+                                    lineHeightFactor: 1.2
+                                    color: view.p.textMuted
+                                }
+                            }
+                            HoverHandler {
+                                id: chipHover
+                            }
+                            AppToolTip {
+                                visible: chipHover.hovered
+                                text: chip.modelData.name
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+#include "stats_row_model.h"
+
+#include "core/api/api_client.h"
+#include "core/records/social_records.h"
+#include "features/dashboard/dashboard_model.h"
+#include "features/dashboard/dashboard_texts.h"
+#include "ui/text/text_helpers.h"
+
+namespace korvane {
+namespace {
+
+QCoro::Task<qint64> followerCount(ApiClient& api, std::optional<QString> username) {
+    // No user name, no request.
+    if (!username || username->isEmpty()) {
+        co_return 0;
+    }
+    auto pending = api.followCounts(*username);
+    const FollowCounts counts = co_await std::move(pending);
+    co_return counts.followersCount;
+}
+
+}  // namespace
+
+QVariantMap statsView(qint64 friends, qint64 followers, std::optional<qint64> rank) {
+    return {
+        {QStringLiteral("friends"), friends},
+        {QStringLiteral("followers"), followers},
+        {QStringLiteral("rankHint"),
+         rank ? dashboard_texts::kRankPrefix + toPersianDigits(*rank) : QString()},
+    };
+}
+
+StatsRowModel::StatsRowModel(DashboardModel* page, AppState* appState, QObject* parent)
+    : QObject(parent),
+      appState_(appState),
+      source_(
+          new AsyncSource([page = QPointer<DashboardModel>(page)] { return load(page); }, this)) {
+    if (appState != nullptr) {
+        connect(appState, &AppState::changed, this, &StatsRowModel::changed);
+    }
+}
+
+qint64 StatsRowModel::points() const {
+    return appState_ != nullptr && appState_->score() ? appState_->score()->totalPoints : 0;
+}
+
+qint64 StatsRowModel::tokens() const {
+    return appState_ != nullptr ? appState_->tokenBalance().value_or(0) : 0;
+}
+
+QCoro::Task<QVariant> StatsRowModel::load(QPointer<DashboardModel> page) {
+    ApiClient& api = DashboardModel::apiOf(page);
+    const QString token = page->accessToken();
+    std::optional<QString> username;
+    if (page->services().session->profile()) {
+        username = page->services().session->profile()->username;
+    }
+    // The three start now; a retry repeats all three.
+    auto friendsPending = api.friends(token);
+    auto followersPending = followerCount(api, username);
+    auto rankPending = api.myRank(token);
+    const QList<PublicUser> friends = co_await std::move(friendsPending);
+    const qint64 followers = co_await std::move(followersPending);
+    const std::optional<qint64> rank = co_await std::move(rankPending);
+    co_return statsView(friends.size(), followers, rank);
+}
+
+}  // namespace korvane

@@ -1,0 +1,71 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <platform.h>
+#include <visual_tree.h>
+
+#include "dashboard_fixture.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every card's panel on the page: its data, placeholder and error views.
+int shownPanels(QQuickItem* page, const QString& view) {
+    int shown = 0;
+    for (QQuickItem* item : itemsNamed(page, view)) {
+        shown += item->property("active").toBool() ? 1 : 0;
+    }
+    return shown;
+}
+
+}  // namespace
+
+// The page as the shell shows it, against the stand-in platform with the demo account.
+class DashboardViewTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsEveryCardAndRebuildsThemAcrossTheBreakpoint() {
+        DashboardFixture f;
+        fake::Platform platform(f.server.baseUrl(), u"https://korvane.example"_s);
+        f.server.setHandler([&platform](const RecordedRequest& r) { return platform.handle(r); });
+        const TokenPair tokens =
+            test::waitFor(f.api.login(u"demo@korvane.gg"_s, u"korvane-demo"_s));
+        test::waitFor(f.session.setTokens(tokens));
+        f.server.clearRequests();
+
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(
+            &engine, QUrl(u"qrc:/qt/qml/Korvane/App/features/dashboard/DashboardPage.qml"_s));
+        std::unique_ptr<QQuickItem> page(
+            qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+                {{u"shell"_s, QVariant::fromValue<QObject*>(nullptr)},
+                 {u"pageModel"_s, QVariant::fromValue<QObject*>(f.page.get())},
+                 {u"width"_s, 960}})));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        page->setHeight(750);
+
+        // Seven panels load (hero and quick links load nothing); the demo account checks in.
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page.get(), u"dataView"_s), 7, 5000);
+        QCOMPARE(shownPanels(page.get(), u"errorView"_s), 0);
+        QCOMPARE(f.requestsTo("/streak/check-in"), 1);
+        QTRY_COMPARE(f.page->confetti(), 1);
+        QTRY_COMPARE(f.requestsTo("/missions/today"), 2);  // again after the check-in
+        QVERIFY(!itemsNamed(page.get(), u"claimButton"_s).isEmpty());
+
+        // Below 900 px every card is built anew: each loads again, the check-in too.
+        page->setWidth(899);
+        QTRY_COMPARE(f.requestsTo("/streak/check-in"), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page.get(), u"dataView"_s), 7, 5000);
+        QCOMPARE(f.page->confetti(), 1);
+    }
+};
+
+QTEST_MAIN(DashboardViewTest)
+#include "tst_dashboard_view.moc"

@@ -76,66 +76,61 @@ void SteamCardModel::connectAccount() {
 }
 
 QCoro::Task<> SteamCardModel::syncTask() {
-    if (busy_) {
-        return nothing();
-    }
-    setBusy(true);
-    return runSync(QPointer<SteamCardModel>(this));
+    return startAction(&SteamCardModel::syncLibrary);
 }
 
 QCoro::Task<> SteamCardModel::connectTask() {
+    return startAction(&SteamCardModel::openLink);
+}
+
+QCoro::Task<> SteamCardModel::startAction(Action action) {
     if (busy_) {
         return nothing();
     }
     setBusy(true);
-    return runConnect(QPointer<SteamCardModel>(this));
+    return run(QPointer<SteamCardModel>(this), action);
 }
 
-QCoro::Task<> SteamCardModel::runSync(QPointer<SteamCardModel> self) {
+QCoro::Task<> SteamCardModel::run(QPointer<SteamCardModel> self, Action action) {
     const QPointer<DashboardModel> page = self->page_;
     try {
-        auto pending = DashboardModel::apiOf(page).syncSteam(page->accessToken());
-        const qint64 count = co_await std::move(pending);
-        if (self != nullptr && page != nullptr) {
-            page->notify(texts::kSyncedPrefix + toPersianDigits(count) + texts::kGamesUnit,
-                         ToastKind::success, kSyncIcon);
-            self->refresh();
-        }
+        co_await action(self, page);
     } catch (const ApiException& e) {
         if (self != nullptr && page != nullptr) {
             page->notify(e.message(), ToastKind::error, QString());
         }
     } catch (...) {
-        // Shown to nobody; the card is usable again.
+        // An address that may not be opened, or another failure: shown to nobody.
     }
     if (self != nullptr) {
         self->setBusy(false);
     }
 }
 
-QCoro::Task<> SteamCardModel::runConnect(QPointer<SteamCardModel> self) {
-    const QPointer<DashboardModel> page = self->page_;
-    try {
-        auto pending = DashboardModel::apiOf(page).steamLinkUrl(page->accessToken());
-        const QString address = co_await std::move(pending);
-        const std::optional<QUrl> url = linkAddress(address);
-        if (!url) {
-            throw std::runtime_error("not an address to open");
-        }
-        auto opening = DashboardModel::hostOf(page).urls().open(*url);
-        co_await std::move(opening);
-        if (self != nullptr && page != nullptr) {
-            page->notify(texts::kBackFromBrowser, ToastKind::info, kBrowserIcon);
-        }
-    } catch (const ApiException& e) {
-        if (self != nullptr && page != nullptr) {
-            page->notify(e.message(), ToastKind::error, QString());
-        }
-    } catch (...) {
-        // An address that may not be opened, or a launcher failure: shown to nobody.
+QCoro::Task<> SteamCardModel::syncLibrary(QPointer<SteamCardModel> self,
+                                          QPointer<DashboardModel> page) {
+    auto pending = DashboardModel::apiOf(page).syncSteam(page->accessToken());
+    const qint64 count = co_await std::move(pending);
+    if (self != nullptr && page != nullptr) {
+        page->notify(texts::kSyncedPrefix + toPersianDigits(count) + texts::kGamesUnit,
+                     ToastKind::success, kSyncIcon);
+        self->refresh();
     }
-    if (self != nullptr) {
-        self->setBusy(false);
+}
+
+QCoro::Task<> SteamCardModel::openLink(QPointer<SteamCardModel> self,
+                                       QPointer<DashboardModel> page) {
+    auto pending = DashboardModel::apiOf(page).steamLinkUrl(page->accessToken());
+    const QString address = co_await std::move(pending);
+    const std::optional<QUrl> url = linkAddress(address);
+    if (!url) {
+        throw std::runtime_error("not an address to open");
+    }
+    auto opening = DashboardModel::hostOf(page).urls().open(*url);
+    co_await std::move(opening);
+    // The card does not watch the link complete: the user comes back and refreshes.
+    if (self != nullptr && page != nullptr) {
+        page->notify(texts::kBackFromBrowser, ToastKind::info, kBrowserIcon);
     }
 }
 

@@ -46,9 +46,14 @@ Q_SIGNALS:
     void busyChanged();
 
 private:
+    // A sync or a link request; one runs at a time.
+    using Action = QCoro::Task<> (*)(QPointer<SteamCardModel>, QPointer<DashboardModel>);
+
     static QCoro::Task<QVariant> load(QPointer<DashboardModel> page);
-    static QCoro::Task<> runSync(QPointer<SteamCardModel> self);
-    static QCoro::Task<> runConnect(QPointer<SteamCardModel> self);
+    QCoro::Task<> startAction(Action action);
+    static QCoro::Task<> run(QPointer<SteamCardModel> self, Action action);
+    static QCoro::Task<> syncLibrary(QPointer<SteamCardModel> self, QPointer<DashboardModel> page);
+    static QCoro::Task<> openLink(QPointer<SteamCardModel> self, QPointer<DashboardModel> page);
     void setBusy(bool busy);
 
     QPointer<DashboardModel> page_;

@@ -96,7 +96,7 @@ inline const QString kCopied = QStringLiteral("کپی شد");
 inline const QString kCopyLink = QStringLiteral("کپی لینک");
 
 // Quick links.
-inline const QString kQuickLinksTitle = QStringLiteral("میانبُر به سایت");
+inline const QString kQuickLinksTitle = QStringLiteral("میان\u200cبُر به سایت");
 inline const QString kMergeQuest = QStringLiteral("تالار ستارگان");
 inline const QString kStore = QStringLiteral("فروشگاه");
 inline const QString kSteamMarket = QStringLiteral("بازار استیم");

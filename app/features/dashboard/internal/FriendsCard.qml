@@ -43,6 +43,7 @@ SectionCard {
                     visible: view.value.requestsHeading !== ""
 
                     AppText {
+                        width: parent.width
                         text: view.value.requestsHeading
                         size: 12.5
                         weight: 800
@@ -87,6 +88,7 @@ SectionCard {
                     visible: view.value.friendsHeading !== ""
 
                     AppText {
+                        width: parent.width
                         text: view.value.friendsHeading
                         size: 12.5
                         weight: 800

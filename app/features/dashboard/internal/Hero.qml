@@ -100,6 +100,7 @@ Item {
             width: content.width - avatar.width - content.spacing
 
             AppText {
+                width: parent.width
                 text: root.model.greeting
                 size: 14
                 weight: 600

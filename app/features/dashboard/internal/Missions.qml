@@ -73,6 +73,7 @@ SectionCard {
                         height: 6
                     }
                     AppText {
+                        width: parent.width
                         text: DashboardTexts.weeklyHeading
                         size: 13
                         weight: 800

@@ -85,6 +85,7 @@ SectionCard {
                                 lineHeightFactor: 1.3
                             }
                             AppText {
+                                width: parent.width
                                 text: view.value.libraryText
                                 size: 12
                                 weight: 600

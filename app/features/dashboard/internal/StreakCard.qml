@@ -63,21 +63,18 @@ SectionCard {
                     height: 14
                 }
 
-                // The dots spread over the width with equal space between them.
-                Item {
+                // The dots spread over the width with equal space between them, the first at the
+                // start.
+                Row {
                     width: view.width
-                    height: 32 + 4 + 10.5 * 1.2
+                    spacing: view.value.days.length > 1 ? (view.width - view.value.days.length * 32) / (view.value.days.length - 1) : 0
 
                     Repeater {
-                        id: dots
-
                         model: view.value.days
 
                         DayDot {
                             required property var modelData
-                            required property int index
 
-                            x: dots.count > 1 ? index * (view.width - width) / (dots.count - 1) : 0
                             visited: modelData.visited
                             label: modelData.label
                         }

@@ -23,6 +23,7 @@ Rectangle {
         width: root.width - 28
 
         AppText {
+            width: parent.width
             text: root.missions.weekText
             size: 13
             weight: 800

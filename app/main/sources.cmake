@@ -1,5 +1,4 @@
 target_sources(korvane_app PRIVATE
-    main/app_texts.h
     main/fonts.cpp main/fonts.h
     main/launcher_app_state.cpp main/launcher_app_state.h
     main/window_setup.cpp main/window_setup.h)

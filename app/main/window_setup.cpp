@@ -1,6 +1,6 @@
 #include "window_setup.h"
 
-#include "main/app_texts.h"
+#include "ui/text/app_texts.h"
 
 namespace korvane {
 

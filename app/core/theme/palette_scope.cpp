@@ -1,6 +1,6 @@
 #include "palette_scope.h"
 
-#include "ui/curves/easing_curves.h"
+#include "core/curves/easing_curves.h"
 
 namespace korvane {
 

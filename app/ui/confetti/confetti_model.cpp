@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ui/curves/easing_curves.h"
+#include "core/curves/easing_curves.h"
 
 namespace korvane {
 namespace {

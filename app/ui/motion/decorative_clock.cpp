@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/curves/easing_curves.h"
+#include "core/curves/easing_curves.h"
 #include "ui/motion/decorative_ticker.h"
 
 namespace korvane {

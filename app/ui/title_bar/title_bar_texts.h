@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include "main/app_texts.h"
+#include "ui/text/app_texts.h"
 
 namespace korvane {
 

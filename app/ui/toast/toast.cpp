@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/curves/easing_curves.h"
+#include "core/curves/easing_curves.h"
 
 using namespace Qt::StringLiterals;
 

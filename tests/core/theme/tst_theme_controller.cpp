@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "core/curves/easing_curves.h"
 #include "core/prefs/prefs.h"
 #include "core/theme/palette_scope.h"
 #include "core/theme/theme_controller.h"
 #include "manual_animation_driver.h"
-#include "ui/curves/easing_curves.h"
 
 using namespace Qt::StringLiterals;
 using korvane::LauncherPalette;

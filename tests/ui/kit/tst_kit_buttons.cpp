@@ -1,8 +1,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/curves/easing_curves.h"
 #include "qml_fixture.h"
-#include "ui/curves/easing_curves.h"
 
 using namespace Qt::StringLiterals;
 

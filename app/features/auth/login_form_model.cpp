@@ -6,7 +6,6 @@
 #include "core/async/detached.h"
 #include "features/auth/auth_texts.h"
 #include "features/auth/phone_number.h"
-#include "ui/text/text_helpers.h"
 
 namespace korvane {
 namespace {
@@ -24,10 +23,6 @@ QCoro::Task<> signInWithCode(ApiClient& api, std::function<QCoro::Task<>(TokenPa
     co_await onTokens(pair);
 }
 
-QCoro::Task<> requestCode(ApiClient& api, QString phone) {
-    co_await api.requestOtp(phone);
-}
-
 }  // namespace
 
 LoginFormModel::LoginFormModel(ApiClient& api, FormLinks links, QString notice, ResendTiming resend,
@@ -36,7 +31,7 @@ LoginFormModel::LoginFormModel(ApiClient& api, FormLinks links, QString notice, 
       api_(api),
       links_(std::move(links)),
       notice_(std::move(notice)),
-      resendTiming_(resend) {}
+      codeStep_(*this, resend, [this] { Q_EMIT codeCleared(); }) {}
 
 void LoginFormModel::setEmail(const QString& email) {
     if (email_ != email) {
@@ -54,8 +49,7 @@ void LoginFormModel::setPhone(const QString& phone) {
 }
 
 QString LoginFormModel::codeLine() const {
-    const QString number = normalizePhone(phone_).value_or(phone_);
-    return auth_texts::codeLineBefore + toPersianDigits(number) + auth_texts::codeLineAfter;
+    return korvane::codeLine(normalizePhone(phone_).value_or(phone_));
 }
 
 void LoginFormModel::setTab(int tab) {
@@ -137,7 +131,7 @@ QCoro::Task<> LoginFormModel::sendOtpTask() {
 
 QCoro::Task<> LoginFormModel::verifyOtpTask() {
     const std::optional<QString> number = normalizePhone(phone_);
-    const QString code = code_;
+    const QString code = codeStep_.code();
     if (!number || code.size() != 5) {
         setError(auth_texts::codeIncomplete);
         co_return;
@@ -151,24 +145,17 @@ QCoro::Task<> LoginFormModel::verifyOtpTask() {
     };
     const bool ok = co_await run(std::move(action));
     if (!ok && self && self->isShown()) {
-        self->emptyCode();
+        self->codeStep_.empty();
     }
 }
 
 void LoginFormModel::onDisposed() {
-    if (countdown_) {
-        countdown_->stop();
-    }
+    codeStep_.stop();
 }
 
 void LoginFormModel::emptyPassword() {
     password_.clear();
     Q_EMIT passwordCleared();
-}
-
-void LoginFormModel::emptyCode() {
-    code_.clear();
-    Q_EMIT codeCleared();
 }
 
 void LoginFormModel::setCodeSent(bool sent) {
@@ -180,19 +167,12 @@ void LoginFormModel::setCodeSent(bool sent) {
 }
 
 void LoginFormModel::updateCodeStep() {
-    if (countdown_) {
-        countdown_->stop();
-        countdown_->deleteLater();
-        countdown_ = nullptr;
-    }
     if (tab_ == 1 && codeSent_) {
-        code_.clear();
         ApiClient& api = api_;
         const QString phone = normalizePhone(phone_).value_or(phone_);
-        countdown_ = new ResendCountdown([&api, phone] { return requestCode(api, phone); },
-                                         resendTiming_, this);
-        // The cells and the code to send are one value: a new code empties both.
-        connect(countdown_, &ResendCountdown::resent, this, &LoginFormModel::emptyCode);
+        codeStep_.show([&api, phone] { return requestCode(api, phone); });
+    } else {
+        codeStep_.hide();
     }
     Q_EMIT countdownChanged();
 }

@@ -2,14 +2,13 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 #include "core/api/token_pair.h"
 #include "features/auth/async_form_state.h"
-#include "features/auth/resend_countdown.h"
+#include "features/auth/code_step.h"
 
 namespace korvane {
 
@@ -54,10 +53,10 @@ public:
     bool codeSent() const { return codeSent_; }
     QString codeLine() const;
     QString notice() const { return notice_; }
-    ResendCountdown* countdown() const { return countdown_; }
+    ResendCountdown* countdown() const { return codeStep_.countdown(); }
 
     Q_INVOKABLE void setPassword(const QString& password) { password_ = password; }
-    Q_INVOKABLE void setCode(const QString& code) { code_ = code; }
+    Q_INVOKABLE void setCode(const QString& code) { codeStep_.setCode(code); }
 
     Q_INVOKABLE void setTab(int tab);
     Q_INVOKABLE void changeNumber();
@@ -89,7 +88,6 @@ protected:
 
 private:
     void emptyPassword();
-    void emptyCode();
     void setCodeSent(bool sent);
     // The code step appears anew: empty cells and a new countdown; it leaves: no countdown.
     void updateCodeStep();
@@ -97,14 +95,12 @@ private:
     ApiClient& api_;
     FormLinks links_;
     QString notice_;
-    ResendTiming resendTiming_;
     int tab_ = 0;
     QString email_;
     QString password_;
     QString phone_;
     bool codeSent_ = false;
-    QString code_;
-    QPointer<ResendCountdown> countdown_;
+    CodeStep codeStep_;
 };
 
 }  // namespace korvane

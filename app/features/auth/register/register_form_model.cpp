@@ -7,7 +7,6 @@
 #include "features/auth/phone_number.h"
 #include "features/auth/register/register_texts.h"
 #include "features/auth/register/registration_rules.h"
-#include "ui/text/text_helpers.h"
 
 namespace korvane {
 namespace {
@@ -25,15 +24,14 @@ QCoro::Task<> registerWithEmail(ApiClient& api, TokenHandOver onTokens, EmailReg
     co_await onTokens(pair);
 }
 
-QCoro::Task<> requestCode(ApiClient& api, QString phone) {
-    co_await api.requestOtp(phone);
-}
-
 }  // namespace
 
 RegisterFormModel::RegisterFormModel(ApiClient& api, FormLinks links, ResendTiming resend,
                                      QObject* parent)
-    : AsyncFormState(parent), api_(api), links_(std::move(links)), resendTiming_(resend) {}
+    : AsyncFormState(parent),
+      api_(api),
+      links_(std::move(links)),
+      codeStep_(*this, resend, [this] { Q_EMIT codeCleared(); }) {}
 
 void RegisterFormModel::setUsername(const QString& username) {
     setText(username_, username);
@@ -52,8 +50,7 @@ void RegisterFormModel::setEmailUsername(const QString& username) {
 }
 
 QString RegisterFormModel::codeLine() const {
-    const QString number = normalizePhone(phone_).value_or(phone_);
-    return auth_texts::codeLineBefore + toPersianDigits(number) + auth_texts::codeLineAfter;
+    return korvane::codeLine(normalizePhone(phone_).value_or(phone_));
 }
 
 void RegisterFormModel::setTab(int tab) {
@@ -119,12 +116,12 @@ QCoro::Task<> RegisterFormModel::sendOtpTask() {
 
 QCoro::Task<> RegisterFormModel::registerPhoneTask() {
     const std::optional<QString> number = normalizePhone(phone_);
-    if (!number || code_.size() != 5) {
+    if (!number || codeStep_.code().size() != 5) {
         setError(auth_texts::codeIncomplete);
         co_return;
     }
     PhoneRegistration form;
-    form.otpCode = code_;
+    form.otpCode = codeStep_.code();
     form.phone = *number;
     form.referralCode = referral_.trimmed();
     form.username = username_.trimmed();
@@ -134,7 +131,7 @@ QCoro::Task<> RegisterFormModel::registerPhoneTask() {
     Action action = [&api, onTokens, form] { return registerWithPhone(api, onTokens, form); };
     const bool ok = co_await run(std::move(action));
     if (!ok && self && self->isShown()) {
-        self->emptyCode();
+        self->codeStep_.empty();
     }
 }
 
@@ -167,14 +164,7 @@ QCoro::Task<> RegisterFormModel::registerEmailTask() {
 }
 
 void RegisterFormModel::onDisposed() {
-    if (countdown_) {
-        countdown_->stop();
-    }
-}
-
-void RegisterFormModel::emptyCode() {
-    code_.clear();
-    Q_EMIT codeCleared();
+    codeStep_.stop();
 }
 
 void RegisterFormModel::setText(QString& field, const QString& text) {
@@ -194,20 +184,12 @@ void RegisterFormModel::setCodeSent(bool sent) {
 }
 
 void RegisterFormModel::updateCodeStep() {
-    if (countdown_) {
-        countdown_->stop();
-        countdown_->deleteLater();
-        countdown_ = nullptr;
-    }
-    // New cells every time the step appears, so an earlier code is never sent from them.
-    code_.clear();
     if (codeSent_) {
         ApiClient& api = api_;
         const QString phone = normalizePhone(phone_).value_or(phone_);
-        countdown_ = new ResendCountdown([&api, phone] { return requestCode(api, phone); },
-                                         resendTiming_, this);
-        // The cells and the code to send are one value: a new code empties both.
-        connect(countdown_, &ResendCountdown::resent, this, &RegisterFormModel::emptyCode);
+        codeStep_.show([&api, phone] { return requestCode(api, phone); });
+    } else {
+        codeStep_.hide();
     }
     Q_EMIT countdownChanged();
 }

@@ -2,12 +2,11 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
-#include <QPointer>
 #include <QString>
 
 #include "features/auth/async_form_state.h"
+#include "features/auth/code_step.h"
 #include "features/auth/login_form_model.h"
-#include "features/auth/resend_countdown.h"
 
 namespace korvane {
 
@@ -49,10 +48,10 @@ public:
     void setEmailUsername(const QString& username);
     bool codeSent() const { return codeSent_; }
     QString codeLine() const;
-    ResendCountdown* countdown() const { return countdown_; }
+    ResendCountdown* countdown() const { return codeStep_.countdown(); }
 
     Q_INVOKABLE void setPassword(const QString& password) { password_ = password; }
-    Q_INVOKABLE void setCode(const QString& code) { code_ = code; }
+    Q_INVOKABLE void setCode(const QString& code) { codeStep_.setCode(code); }
 
     Q_INVOKABLE void setTab(int tab);
     Q_INVOKABLE void editAgain();
@@ -79,7 +78,6 @@ protected:
     void onDisposed() override;
 
 private:
-    void emptyCode();
     void setText(QString& field, const QString& text);
     void setCodeSent(bool sent);
     // The code step appears anew: empty cells and a new countdown; it leaves: no countdown.
@@ -87,7 +85,6 @@ private:
 
     ApiClient& api_;
     FormLinks links_;
-    ResendTiming resendTiming_;
     int tab_ = 0;
     QString username_;
     QString phone_;
@@ -96,8 +93,7 @@ private:
     QString emailUsername_;
     QString password_;
     bool codeSent_ = false;
-    QString code_;
-    QPointer<ResendCountdown> countdown_;
+    CodeStep codeStep_;
 };
 
 }  // namespace korvane

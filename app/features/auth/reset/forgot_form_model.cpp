@@ -5,7 +5,6 @@
 #include "features/auth/auth_texts.h"
 #include "features/auth/phone_number.h"
 #include "features/auth/reset/reset_texts.h"
-#include "ui/text/text_helpers.h"
 
 namespace korvane {
 namespace {
@@ -23,7 +22,10 @@ QCoro::Task<> confirmReset(ApiClient& api, QString phone, QString code, QString 
 
 ForgotFormModel::ForgotFormModel(ApiClient& api, std::function<void()> onBack, ResendTiming resend,
                                  QObject* parent)
-    : AsyncFormState(parent), api_(api), onBack_(std::move(onBack)), resendTiming_(resend) {}
+    : AsyncFormState(parent),
+      api_(api),
+      onBack_(std::move(onBack)),
+      codeStep_(*this, resend, [this] { Q_EMIT codeCleared(); }) {}
 
 void ForgotFormModel::setPhone(const QString& phone) {
     if (phone_ != phone) {
@@ -33,8 +35,7 @@ void ForgotFormModel::setPhone(const QString& phone) {
 }
 
 QString ForgotFormModel::codeLine() const {
-    const QString number = normalizePhone(phone_).value_or(QString());
-    return auth_texts::codeLineBefore + toPersianDigits(number) + auth_texts::codeLineAfter;
+    return korvane::codeLine(normalizePhone(phone_).value_or(QString()));
 }
 
 void ForgotFormModel::request() {
@@ -66,7 +67,7 @@ QCoro::Task<> ForgotFormModel::requestTask() {
 
 QCoro::Task<> ForgotFormModel::confirmTask() {
     const QString phone = normalizePhone(phone_).value_or(QString());
-    const QString code = code_;
+    const QString code = codeStep_.code();
     const QString newPassword = newPassword_;
     if (code.size() != 5) {
         setError(auth_texts::codeIncomplete);
@@ -89,19 +90,12 @@ QCoro::Task<> ForgotFormModel::confirmTask() {
         self->setStep(2);
     } else {
         // Only the code goes; the new password stays for the next try.
-        self->emptyCode();
+        self->codeStep_.empty();
     }
 }
 
 void ForgotFormModel::onDisposed() {
-    if (countdown_) {
-        countdown_->stop();
-    }
-}
-
-void ForgotFormModel::emptyCode() {
-    code_.clear();
-    Q_EMIT codeCleared();
+    codeStep_.stop();
 }
 
 void ForgotFormModel::setStep(int step) {
@@ -109,18 +103,12 @@ void ForgotFormModel::setStep(int step) {
         return;
     }
     step_ = step;
-    if (countdown_) {
-        countdown_->stop();
-        countdown_->deleteLater();
-        countdown_ = nullptr;
-    }
     if (step_ == 1) {
         ApiClient& api = api_;
         const QString phone = normalizePhone(phone_).value_or(QString());
-        countdown_ = new ResendCountdown([&api, phone] { return requestReset(api, phone); },
-                                         resendTiming_, this);
-        // The cells and the code to send are one value: a new code empties both.
-        connect(countdown_, &ResendCountdown::resent, this, &ForgotFormModel::emptyCode);
+        codeStep_.show([&api, phone] { return requestReset(api, phone); });
+    } else {
+        codeStep_.hide();
     }
     Q_EMIT stepChanged();
 }

@@ -2,13 +2,12 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 #include "features/auth/async_form_state.h"
-#include "features/auth/resend_countdown.h"
+#include "features/auth/code_step.h"
 
 namespace korvane {
 
@@ -35,10 +34,10 @@ public:
     QString phone() const { return phone_; }
     void setPhone(const QString& phone);
     QString codeLine() const;
-    ResendCountdown* countdown() const { return countdown_; }
+    ResendCountdown* countdown() const { return codeStep_.countdown(); }
 
     Q_INVOKABLE void setNewPassword(const QString& password) { newPassword_ = password; }
-    Q_INVOKABLE void setCode(const QString& code) { code_ = code; }
+    Q_INVOKABLE void setCode(const QString& code) { codeStep_.setCode(code); }
 
     Q_INVOKABLE void request();
     Q_INVOKABLE void confirm();
@@ -58,17 +57,14 @@ protected:
     void onDisposed() override;
 
 private:
-    void emptyCode();
     void setStep(int step);
 
     ApiClient& api_;
     std::function<void()> onBack_;
-    ResendTiming resendTiming_;
     int step_ = 0;
     QString phone_;
     QString newPassword_;
-    QString code_;
-    QPointer<ResendCountdown> countdown_;
+    CodeStep codeStep_;
 };
 
 }  // namespace korvane

@@ -7,7 +7,6 @@
 #include "features/auth/phone_number.h"
 #include "features/auth/steam_completion/steam_completion_texts.h"
 #include "ui/avatar/avatar_helpers.h"
-#include "ui/text/text_helpers.h"
 
 namespace korvane {
 
@@ -22,10 +21,6 @@ QCoro::Task<> registerWithSteam(ApiClient& api, std::function<QCoro::Task<>(Toke
     co_await onTokens(pair);
 }
 
-QCoro::Task<> requestCode(ApiClient& api, QString phone) {
-    co_await api.requestOtp(phone);
-}
-
 }  // namespace
 
 SteamPendingFormModel::SteamPendingFormModel(ApiClient& api, QString steamCode,
@@ -36,7 +31,7 @@ SteamPendingFormModel::SteamPendingFormModel(ApiClient& api, QString steamCode,
       api_(api),
       steamCode_(std::move(steamCode)),
       links_(std::move(links)),
-      resendTiming_(resend) {
+      codeStep_(*this, resend, [this] { Q_EMIT codeCleared(); }) {
     const std::optional<QString> persona = pending ? pending->personaName : std::nullopt;
     displayName_ = persona.value_or(steam_completion_texts::defaultName);
     const std::optional<QString> avatar = pending ? pending->avatarUrl : std::nullopt;
@@ -62,8 +57,7 @@ void SteamPendingFormModel::setPhone(const QString& phone) {
 }
 
 QString SteamPendingFormModel::codeLine() const {
-    const QString number = normalizePhone(phone_).value_or(QString());
-    return auth_texts::codeLineBefore + toPersianDigits(number) + auth_texts::codeLineAfter;
+    return korvane::codeLine(normalizePhone(phone_).value_or(QString()));
 }
 
 void SteamPendingFormModel::chooseNew() {
@@ -107,13 +101,13 @@ QCoro::Task<> SteamPendingFormModel::sendOtpTask() {
 
 QCoro::Task<> SteamPendingFormModel::registerTask() {
     const std::optional<QString> number = normalizePhone(phone_);
-    if (!number || code_.size() != 5) {
+    if (!number || codeStep_.code().size() != 5) {
         setError(auth_texts::codeIncomplete);
         co_return;
     }
     SteamRegistration form;
     form.code = steamCode_;
-    form.otpCode = code_;
+    form.otpCode = codeStep_.code();
     form.phone = *number;
     QPointer<SteamPendingFormModel> self(this);
     ApiClient& api = api_;
@@ -121,19 +115,12 @@ QCoro::Task<> SteamPendingFormModel::registerTask() {
     Action action = [&api, onTokens, form] { return registerWithSteam(api, onTokens, form); };
     const bool ok = co_await run(std::move(action));
     if (!ok && self && self->isShown()) {
-        self->emptyCode();
+        self->codeStep_.empty();
     }
 }
 
 void SteamPendingFormModel::onDisposed() {
-    if (countdown_) {
-        countdown_->stop();
-    }
-}
-
-void SteamPendingFormModel::emptyCode() {
-    code_.clear();
-    Q_EMIT codeCleared();
+    codeStep_.stop();
 }
 
 void SteamPendingFormModel::setCodeSent() {
@@ -141,13 +128,9 @@ void SteamPendingFormModel::setCodeSent() {
         return;
     }
     codeSent_ = true;
-    code_.clear();
     ApiClient& api = api_;
     const QString phone = normalizePhone(phone_).value_or(QString());
-    countdown_ =
-        new ResendCountdown([&api, phone] { return requestCode(api, phone); }, resendTiming_, this);
-    // The cells and the code to send are one value: a new code empties both.
-    connect(countdown_, &ResendCountdown::resent, this, &SteamPendingFormModel::emptyCode);
+    codeStep_.show([&api, phone] { return requestCode(api, phone); });
     Q_EMIT stepChanged();
 }
 

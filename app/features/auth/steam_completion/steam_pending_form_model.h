@@ -2,7 +2,6 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -11,7 +10,7 @@
 #include "core/api/token_pair.h"
 #include "core/records/steam_records.h"
 #include "features/auth/async_form_state.h"
-#include "features/auth/resend_countdown.h"
+#include "features/auth/code_step.h"
 
 namespace korvane {
 
@@ -56,9 +55,9 @@ public:
     QString phone() const { return phone_; }
     void setPhone(const QString& phone);
     QString codeLine() const;
-    ResendCountdown* countdown() const { return countdown_; }
+    ResendCountdown* countdown() const { return codeStep_.countdown(); }
 
-    Q_INVOKABLE void setCode(const QString& code) { code_ = code; }
+    Q_INVOKABLE void setCode(const QString& code) { codeStep_.setCode(code); }
 
     Q_INVOKABLE void chooseNew();
     Q_INVOKABLE void linkExisting();
@@ -80,20 +79,17 @@ protected:
     void onDisposed() override;
 
 private:
-    void emptyCode();
     void setCodeSent();
 
     ApiClient& api_;
     QString steamCode_;
     SteamCompletionLinks links_;
-    ResendTiming resendTiming_;
     QString displayName_;
     QString avatarUrl_;
     bool wantsNew_ = false;
     bool codeSent_ = false;
     QString phone_;
-    QString code_;
-    QPointer<ResendCountdown> countdown_;
+    CodeStep codeStep_;
 };
 
 }  // namespace korvane

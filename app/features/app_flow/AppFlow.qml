@@ -25,10 +25,7 @@ Item {
     }
 
     // The boot starts once the view is in place; a theme change does not start it again.
-    Component.onCompleted: {
-        showStage();
-        flowModel.start();
-    }
+    Component.onCompleted: flowModel.start()
 
     AnimatedBackdrop {
         id: backdrop
@@ -48,38 +45,27 @@ Item {
             width: parent.width
         }
 
-        StageCrossFade {
-            id: stages
-
+        // A stage view is made with its stage's model and keeps it while it fades out.
+        CrossFadeSwitcher {
             objectName: "stages"
             clip: true
             width: parent.width
             height: parent.height - titleBar.height
-        }
-    }
-
-    // A stage view is made with its stage's model and keeps it while it fades out.
-    function showStage() {
-        switch (flowModel.stage) {
-        case AppFlowModel.Picker:
-            stages.show(pickerStage, null);
-            break;
-        case AppFlowModel.Auth:
-            stages.show(authStage, flowModel.stageModel);
-            break;
-        case AppFlowModel.Home:
-            stages.show(homeStage, flowModel.stageModel);
-            break;
-        default:
-            stages.show(bootStage, null);
-        }
-    }
-
-    Connections {
-        target: flowModel
-
-        function onStageChanged() {
-            flow.showStage();
+            duration: 650
+            scaleFrom: 0.965
+            fills: true
+            animatesFirst: false
+            key: flowModel.stage
+            components: ({
+                    [AppFlowModel.Boot]: bootStage,
+                    [AppFlowModel.Picker]: pickerStage,
+                    [AppFlowModel.Auth]: authStage,
+                    [AppFlowModel.Home]: homeStage
+                })
+            // The boot and the picker have no model.
+            propertiesFor: stage => flowModel.stageModel !== null ? {
+                    "model": flowModel.stageModel
+                } : {}
         }
     }
 

@@ -80,10 +80,11 @@ Item {
                                 width: content.width
                                 message: root.model ? root.model.error : ""
                             }
-                            FormSwitcher {
+                            CrossFadeSwitcher {
                                 width: content.width
-                                kind: "view"
                                 duration: 420
+                                slideY: 0.035
+                                scaleFrom: 0.97
                                 key: root.model ? root.model.view : ""
                                 components: ({
                                         "login": loginView,

@@ -62,7 +62,7 @@ Column {
                 }
             }
 
-            FormSwitcher {
+            StepSwitcher {
                 id: tabs
 
                 width: parent.width
@@ -216,7 +216,7 @@ Column {
     Component {
         id: smsTab
 
-        FormSwitcher {
+        StepSwitcher {
             key: root.form.codeSent ? "otp" : "phone"
             components: ({
                     "phone": phoneStep,

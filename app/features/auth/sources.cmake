@@ -20,5 +20,4 @@ qt_target_qml_sources(korvane_app QML_FILES
     features/auth/internal/BannerBox.qml
     features/auth/internal/SignInHero.qml
     features/auth/internal/SteamWaiting.qml
-    features/auth/internal/FormSwitcher.qml
-    features/auth/internal/FormSwitcherSlot.qml)
+    features/auth/internal/StepSwitcher.qml)

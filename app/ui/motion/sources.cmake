@@ -3,6 +3,9 @@ target_sources(korvane_app PRIVATE
     ui/motion/decorative_ticker.cpp ui/motion/decorative_ticker.h)
 qt_target_qml_sources(korvane_app QML_FILES
     ui/motion/AnimatedGradientText.qml
+    ui/motion/CrossFadeSwitcher.qml
     ui/motion/Pulse.qml
     ui/motion/Reveal.qml
-    ui/motion/Shake.qml)
+    ui/motion/Shake.qml
+    ui/motion/curve_math.js
+    ui/motion/internal/CrossFadeSlot.qml)

@@ -116,12 +116,13 @@ Item {
                 Column {
                     spacing: 22
 
-                    FormSwitcher {
+                    CrossFadeSwitcher {
                         id: featureSwitcher
 
                         width: Math.min(520, column.width) - 44
-                        kind: "feature"
                         duration: 520
+                        curveOut: []
+                        slideY: 0.25
                         key: String(root.index)
                         components: ({
                                 "0": feature,

@@ -61,7 +61,7 @@ Column {
                 width: parent.width
                 shown: root.form.tab === 0
 
-                FormSwitcher {
+                StepSwitcher {
                     width: mobileTab.width
                     key: root.form.codeSent ? "otp" : "details"
                     components: ({

@@ -39,7 +39,7 @@ Column {
                 }
             }
 
-            FormSwitcher {
+            StepSwitcher {
                 id: steps
 
                 width: parent.width

@@ -91,7 +91,7 @@ Column {
                 }
             }
 
-            FormSwitcher {
+            StepSwitcher {
                 id: steps
 
                 width: parent.width

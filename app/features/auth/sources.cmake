@@ -9,6 +9,7 @@ target_sources(korvane_app PRIVATE
     features/auth/resend_countdown.cpp features/auth/resend_countdown.h)
 qt_target_qml_sources(korvane_app QML_FILES
     features/auth/AuthScreen.qml
+    features/auth/CodeCells.qml
     features/auth/FormErrorBanner.qml
     features/auth/FormHeader.qml
     features/auth/InfoBanner.qml

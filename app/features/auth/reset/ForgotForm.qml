@@ -123,23 +123,8 @@ Column {
                 height: 16
             }
             // A full code waits for the new password: no completion action here.
-            OtpField {
-                id: cells
-
-                objectName: "cells"
-
-                width: parent.width
-                length: 5
-                autofocus: true
-                onChanged: text => root.form.setCode(text)
-
-                Connections {
-                    target: root.form
-
-                    function onCodeCleared() {
-                        cells.clear();
-                    }
-                }
+            CodeCells {
+                form: root.form
             }
             Item {
                 width: 1

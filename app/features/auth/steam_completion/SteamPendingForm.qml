@@ -212,24 +212,9 @@ Column {
                 width: 1
                 height: 16
             }
-            OtpField {
-                id: cells
-
-                objectName: "cells"
-
-                width: parent.width
-                length: 5
-                autofocus: true
-                onChanged: text => root.form.setCode(text)
+            CodeCells {
+                form: root.form
                 onCompleted: root.form.registerAccount()
-
-                Connections {
-                    target: root.form
-
-                    function onCodeCleared() {
-                        cells.clear();
-                    }
-                }
             }
             Item {
                 width: 1

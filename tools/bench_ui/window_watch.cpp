@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Every window made at the top level is a candidate; a window manager puts the program's
+    // window into a frame, so the program's own one is told by its process. Their map state is
+    // polled: a map event can be missed when the window manager reparents the window.
+    std::vector<Window> candidates;
     Window window = 0;
     int width = 0;
     int height = 0;
@@ -104,20 +109,19 @@ int main(int argc, char** argv) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            // A window manager puts new windows into frames: follow each new window itself,
-            // and take the program's own one, not its frame.
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
-                XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
-            } else if (event.type == MapNotify && window == 0) {
-                XWindowAttributes attributes;
-                if (XGetWindowAttributes(display, event.xmap.window, &attributes) != 0 &&
-                    attributes.width >= kMinimumWidth &&
-                    ownerPid(display, event.xmap.window) == static_cast<unsigned long>(pid)) {
-                    window = event.xmap.window;
-                    width = attributes.width;
-                    height = attributes.height;
-                    mapped = since(start);
-                }
+                candidates.push_back(event.xcreatewindow.window);
+            }
+        }
+        for (const Window candidate : candidates) {
+            XWindowAttributes attributes;
+            if (window == 0 && XGetWindowAttributes(display, candidate, &attributes) != 0 &&
+                attributes.map_state == IsViewable && attributes.width >= kMinimumWidth &&
+                ownerPid(display, candidate) == static_cast<unsigned long>(pid)) {
+                window = candidate;
+                width = attributes.width;
+                height = attributes.height;
+                mapped = since(start);
             }
         }
         if (window != 0 && drawn(display, window, width, height)) {

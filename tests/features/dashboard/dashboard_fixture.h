@@ -41,7 +41,7 @@ struct DashboardFixture : PlatformSession {
             .openProfile = [this] { ++profileOpenings; },
         });
         // The summary's own first load is not the test's business.
-        QTest::qWait(50);
+        QTRY_COMPARE(server.requests().size(), 3);
         server.clearRequests();
     }
 

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "core/channels/website_links.h"
@@ -150,14 +151,17 @@ private Q_SLOTS:
     // Each copy ends the copied look after its own while: a later copy does not extend it.
     void copyResets() {
         DashboardFixture f;
-        ReferralCardModel card(f.page.get(), 600ms);
+        ReferralCardModel card(f.page.get(), 1000ms);
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
         card.copy(u"https://k.gg/r/A"_s);
         QVERIFY(card.copied());
-        QTest::qWait(300);
+        QTest::qWait(500);
         card.copy(u"https://k.gg/r/A"_s);
         QVERIFY(card.copied());
-        // Ends 600 ms after the first copy, not after the second.
-        QTRY_VERIFY_WITH_TIMEOUT(!card.copied(), 450);
+        // Ends 1000 ms after the first copy; the second copy's own end would come at 1500 ms.
+        QTRY_VERIFY_WITH_TIMEOUT(!card.copied(), 2000);
+        QVERIFY2(sinceFirst.elapsed() < 1400, qPrintable(QString::number(sinceFirst.elapsed())));
         QCOMPARE(f.host.clipboard->texts,
                  (QStringList{u"https://k.gg/r/A"_s, u"https://k.gg/r/A"_s}));
     }

@@ -35,6 +35,8 @@ struct PageContext {
     ToastNotifier& toasts;
     // Shows the profile page, as its sidebar entry does.
     std::function<void()> openProfile;
+    // The shell's library controller, for the library page only.
+    LibraryController* library = nullptr;
 };
 
 }  // namespace korvane

@@ -178,9 +178,7 @@ void ShellModel::showPage(int index) {
     }
     index_ = index;
     const auto page = ShellPage(index);
-    if (page == ShellPage::library) {
-        ensureLibrary();
-    }
+    LibraryController* library = page == ShellPage::library ? ensureLibrary() : nullptr;
     const QPointer<ShellModel> self(this);
     pageModel_ =
         createPageModel(page,
@@ -189,7 +187,8 @@ void ShellModel::showPage(int index) {
                                         if (self != nullptr) {
                                             self->select(int(ShellPage::profile));
                                         }
-                                    }},
+                                    },
+                                    library},
                         this);
     Q_EMIT pageChanged();
 }

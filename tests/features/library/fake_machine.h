@@ -29,8 +29,8 @@ Q_SIGNALS:
 };
 
 // The machine the controller sees in tests: its games, its details, whether the game's process
-// runs (as the check starts), what the system opens and the time. Scans and checks may be held
-// until released.
+// runs (as the check starts), what the system opens and the time. Scans, checks and openings
+// may be held until released.
 struct FakeMachine {
     QList<LocalGame> games;
     DeviceSpecs specs{QStringLiteral("dev-1"),
@@ -45,6 +45,7 @@ struct FakeMachine {
     std::chrono::milliseconds now{1000};
     QPointer<Hold> scanHold;
     QPointer<Hold> checkHold;
+    QPointer<Hold> openHold;
     int scans = 0;
     QStringList checkedFolders;
     QList<QUrl> opened;
@@ -61,11 +62,14 @@ inline QCoro::Task<> passing(QPointer<Hold> hold) {
 inline QCoro::Task<QList<LocalGame>> scan(std::shared_ptr<FakeMachine> machine) {
     ++machine->scans;
     co_await passing(machine->scanHold);
-    co_return machine->games;
+    // A copy: QCoro moves from a co_returned lvalue.
+    QList<LocalGame> games = machine->games;
+    co_return games;
 }
 
 inline QCoro::Task<DeviceSpecs> specs(std::shared_ptr<FakeMachine> machine) {
-    co_return machine->specs;
+    DeviceSpecs specs = machine->specs;
+    co_return specs;
 }
 
 inline QCoro::Task<bool> check(std::shared_ptr<FakeMachine> machine, QString folder) {
@@ -77,6 +81,7 @@ inline QCoro::Task<bool> check(std::shared_ptr<FakeMachine> machine, QString fol
 
 inline QCoro::Task<bool> open(std::shared_ptr<FakeMachine> machine, QUrl uri) {
     machine->opened.append(uri);
+    co_await passing(machine->openHold);
     co_return machine->opens;
 }
 

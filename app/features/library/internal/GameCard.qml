@@ -1,0 +1,230 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects as GE
+import Korvane.App
+
+// One game of the library grid: its cover with the store and Persian-patch pills, its title
+// and size, the run button and, for a game the platform knows, the link to its page on the
+// website. Lifts under the mouse; a green frame marks the game being played.
+Item {
+    id: root
+
+    property string title
+    property string store
+    property string sizeText
+    property string cover
+    property string letter
+    property bool persianPatch: false
+    property bool hasGamePage: false
+    property bool playing: false
+    property string runLabel
+    property string gamePageTip
+    property string persianPatchLabel
+
+    readonly property bool hovered: hover.hovered
+
+    signal play
+    signal openGamePage
+
+    HoverHandler {
+        id: hover
+    }
+
+    transform: Translate {
+        y: root.hovered ? -4 : 0
+
+        Behavior on y {
+            NumberAnimation {
+                duration: 220
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Curves.easeOutCubic
+            }
+        }
+    }
+
+    BoxShadow {
+        z: -1
+        radius: 22
+        offsetY: 10
+        blur: 24
+        color: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, root.hovered ? 0.25 : 0)
+
+        Behavior on color {
+            ColorAnimation {
+                duration: 220
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Curves.easeOutCubic
+            }
+        }
+    }
+
+    // The card's content in a layer of its own, cut to the rounded frame.
+    Item {
+        id: body
+
+        anchors.fill: parent
+        layer.enabled: true
+        layer.effect: GE.OpacityMask {
+            maskSource: Rectangle {
+                width: body.width
+                height: body.height
+                radius: 22
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: PaletteScope.palette.glass
+        }
+
+        Item {
+            id: coverArea
+
+            width: parent.width
+            anchors.top: parent.top
+            anchors.bottom: texts.top
+
+            Image {
+                id: picture
+
+                anchors.fill: parent
+                source: root.cover
+                sourceSize.width: 420
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                cache: true
+            }
+            CoverFallback {
+                anchors.fill: parent
+                visible: picture.status !== Image.Ready
+                letter: root.letter
+                loading: picture.status === Image.Loading
+            }
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0.55
+                        color: "transparent"
+                    }
+                    GradientStop {
+                        position: 1
+                        color: "#CC000000"
+                    }
+                }
+            }
+            Pill {
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.margins: 10
+                label: root.store
+                color: "white"
+            }
+            Pill {
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 10
+                visible: root.persianPatch
+                label: root.persianPatchLabel
+                icon: "translate_rounded"
+                color: PaletteScope.palette.success
+                solid: true
+            }
+        }
+
+        Column {
+            id: texts
+
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            anchors.bottomMargin: 12
+            topPadding: 10
+
+            AppText {
+                width: parent.width
+                height: 40
+                text: root.title
+                textFormat: Text.PlainText
+                size: 13.5
+                weight: 800
+                lineHeightFactor: 1.4
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                // At the start edge whatever script the title is in.
+                horizontalAlignment: Text.AlignLeft
+            }
+            AppText {
+                visible: root.sizeText.length > 0
+                text: root.sizeText
+                size: 11.5
+                weight: 500
+                color: PaletteScope.palette.textMuted
+            }
+            Item {
+                width: 1
+                height: 8
+            }
+            Row {
+                width: parent.width
+                spacing: 8
+
+                PrimaryButton {
+                    width: parent.width - (gameLink.visible ? gameLink.width + parent.spacing : 0)
+                    height: 38
+                    icon: "play_arrow_rounded"
+                    label: root.runLabel
+                    onTap: root.play()
+                }
+                Rectangle {
+                    id: gameLink
+
+                    visible: root.hasGamePage
+                    width: 38
+                    height: 38
+                    radius: 14
+                    color: PaletteScope.palette.glassStrong
+                    border.width: 1
+                    border.color: PaletteScope.palette.border
+
+                    AppIcon {
+                        anchors.centerIn: parent
+                        name: "open_in_new_rounded"
+                        size: 18
+                        color: PaletteScope.palette.textMuted
+                    }
+                    MouseArea {
+                        id: linkArea
+
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.openGamePage()
+                    }
+                    ToolTip.visible: linkArea.containsMouse
+                    ToolTip.text: root.gamePageTip
+                }
+            }
+        }
+    }
+
+    // The frame over the content, so the cover never hides it.
+    Rectangle {
+        anchors.fill: parent
+        radius: 22
+        color: "transparent"
+        border.width: root.playing ? 2 : 1
+        border.color: root.playing ? PaletteScope.palette.success : root.hovered ? Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.6) : PaletteScope.palette.border
+
+        Behavior on border.color {
+            ColorAnimation {
+                duration: 220
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Curves.easeOutCubic
+            }
+        }
+    }
+}

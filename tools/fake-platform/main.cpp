@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption portOption(u"port"_s, u"Port on 127.0.0.1 (default 8787)."_s,
                                         u"port"_s, u"8787"_s);
     options.addOption(portOption);
+    const QCommandLineOption latencyOption(
+        u"latency"_s, u"Milliseconds before every answer (default 0), to see loading states."_s,
+        u"ms"_s, u"0"_s);
+    options.addOption(latencyOption);
     options.process(app);
 
     bool valid = false;
@@ -40,9 +44,12 @@ int main(int argc, char** argv) {
     }
     korvane::fake::Platform platform(server.baseUrl(),
                                      QString::fromLatin1(korvane::build::kWebsiteUrl));
-    server.setHandler([&platform, &update](const korvane::test::RecordedRequest& request) {
-        return update.isManifestRequest(request) ? update.manifestReply()
-                                                 : platform.handle(request);
+    const std::chrono::milliseconds latency(options.value(latencyOption).toUInt());
+    server.setHandler([&platform, &update, latency](const korvane::test::RecordedRequest& request) {
+        korvane::test::FakeReply reply =
+            update.isManifestRequest(request) ? update.manifestReply() : platform.handle(request);
+        reply.delay += latency;
+        return reply;
     });
     // Nobody reads the log of requests here; keep it from growing.
     QObject::connect(&server, &korvane::test::FakePlatformServer::requestReceived, &server,

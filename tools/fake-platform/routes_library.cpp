@@ -1,3 +1,7 @@
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
 #include "platform.h"
 
 // The machine's games, the game being played, and image uploads.
@@ -22,19 +26,46 @@ QStringList texts(const nlohmann::json& value) {
     return list;
 }
 
-// The platform's record of a reported game. Steam games carry no title of their own here, so
-// the launcher shows the local name; Epic games are known by their title.
+// The platform's record of a reported game, with a cover of its own. Steam games carry no
+// title of their own here, so the launcher shows the local name; Epic games are known by their
+// title.
 Json gameJson(const QString& source, const QString& externalId, const QString& title) {
     const QString slug = source + u'-' + QString::number(qHash(externalId), 16);
     Json game = Json::object();
     game["id"] = (u"game-"_s + slug).toStdString();
     game["title"] = title.toStdString();
     game["slug"] = slug.toStdString();
-    game["coverImageUrl"] = nullptr;
+    game["coverImageUrl"] = (u"/uploads/covers/"_s + slug + u".png"_s).toStdString();
     game["externalSource"] = source.toStdString();
     game["externalId"] = source == u"steam" ? Json(externalId.toStdString()) : Json(nullptr);
     game["hasPersianPatch"] = qHash(externalId) % 3 == 0;
     return game;
+}
+
+// A cover picture drawn from the game's slug: a diagonal wash in a hue of its own with a few
+// rings, so that every game looks different.
+QByteArray coverPng(const QString& slug) {
+    const size_t seed = qHash(slug);
+    const int hue = int(seed % 360);
+    QImage image(360, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient wash(0, 0, 360, 480);
+    wash.setColorAt(0, QColor::fromHsv(hue, 150, 230));
+    wash.setColorAt(1, QColor::fromHsv((hue + 50) % 360, 220, 70));
+    painter.fillRect(image.rect(), wash);
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 0; ring < 4; ++ring) {
+        painter.setPen(QPen(QColor(255, 255, 255, 40 + 20 * ring), 6 + 4 * ring));
+        const int radius = 40 + int((seed >> (ring * 4)) % 120);
+        painter.drawEllipse(QPoint(int((seed >> (ring * 3)) % 360), 120 + 80 * ring), radius,
+                            radius);
+    }
+    painter.end();
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    return png.data();
 }
 
 struct FilePart {
@@ -136,6 +167,15 @@ void Platform::addLibraryRoutes() {
     });
 
     add("POST", "/uploads/:kind", true, upload);
+    add("GET", "/uploads/covers/:name", false, [](Platform&, Call& call) {
+        const QString name = call.params.value(0);
+        if (!name.endsWith(u".png"_s)) {
+            return failure(404, u"Not found"_s);
+        }
+        FakeReply reply = FakeReply::json(200, coverPng(name.chopped(4)));
+        reply.headers = {{"Content-Type", "image/png"}};
+        return reply;
+    });
     add("GET", "/uploads/files/:name", false, [](Platform& platform, Call& call) {
         const QString name = call.params.value(0);
         const auto found = platform.state().uploads.constFind(name);

@@ -14,7 +14,7 @@ Item {
     readonly property var texts: pageModel.texts
     // The list's inner width: 8 from the left edge, 20 from the right one.
     readonly property real innerWidth: Math.max(0, width - 28)
-    readonly property int columns: LibraryPageModel.gridColumns(innerWidth)
+    readonly property int columns: pageModel.gridColumns(innerWidth)
     readonly property real tileWidth: (innerWidth - 16 * (columns - 1)) / columns
     readonly property real tileHeight: tileWidth / 0.58
 

@@ -37,6 +37,11 @@ Item {
         cellHeight: page.tileHeight + 16
         model: page.pageModel.cards
         cacheBuffer: page.tileHeight
+        // Whether the user left the list at its top: the header's changes of height then keep
+        // it there, rather than moving its first rows out of sight.
+        property bool atTop: true
+
+        onMovementEnded: atTop = atYBeginning
         header: header
         footer: Item {
             width: 1
@@ -87,6 +92,12 @@ Item {
         Item {
             width: grid.width
             height: column.implicitHeight
+
+            onHeightChanged: {
+                if (grid.atTop) {
+                    Qt.callLater(() => grid.contentY = grid.originY);
+                }
+            }
 
             Column {
                 id: column

@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -9,37 +7,16 @@
 #include <QTest>
 
 #include <fake_host_services.h>
-#include <fake_platform_server.h>
-#include <memory_secret_store.h>
-#include <platform.h>
-#include <wait_for.h>
 
-#include "core/api/api_client.h"
-#include "core/prefs/prefs.h"
-#include "core/session/session.h"
 #include "core/theme/palette_scope.h"
 #include "core/theme/theme_controller.h"
 #include "features/library/library_page_model.h"
 #include "features/library/system_collaborators.h"
+#include "standin_account.h"
 
 using namespace korvane;
 using namespace korvane::test;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void writeManifest(const QString& steamapps, const QString& appId, const QString& name) {
-    QDir().mkpath(steamapps);
-    QFile file(steamapps + u"/appmanifest_"_s + appId + u".acf"_s);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(
-        u"\"AppState\"\n{\n\t\"appid\"\t\t\"%1\"\n\t\"name\"\t\t\"%2\"\n"
-        "\t\"StateFlags\"\t\t\"4\"\n\t\"installdir\"\t\t\"%2\"\n"
-        "\t\"SizeOnDisk\"\t\t\"1048576\"\n}\n"_s.arg(appId, name)
-            .toUtf8());
-}
-
-}  // namespace
 
 // The library page on screen (offscreen), over the controller on this machine's scanner with a
 // Steam folder in a temporary home, against the stand-in platform.
@@ -53,9 +30,9 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         const QString steamapps = home_.path() + u"/.steam/steam/steamapps"_s;
-        writeManifest(steamapps, u"620"_s, u"Portal 2"_s);
-        writeManifest(steamapps, u"570"_s, u"Dota 2"_s);
-        writeManifest(steamapps, u"440"_s, u"Team Fortress 2"_s);
+        writeSteamManifest(steamapps, u"620"_s, u"Portal 2"_s);
+        writeSteamManifest(steamapps, u"570"_s, u"Dota 2"_s);
+        writeSteamManifest(steamapps, u"440"_s, u"Team Fortress 2"_s);
         oldHome_ = qgetenv("HOME");
         qputenv("HOME", home_.path().toLocal8Bit());
         qunsetenv("ProgramData");
@@ -65,23 +42,15 @@ private Q_SLOTS:
 
     void fromConsentToATrackedGame() {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
-        FakePlatformServer server;
-        fake::Platform platform(server.baseUrl(), u"https://site"_s);
-        server.setHandler([&](const RecordedRequest& request) { return platform.handle(request); });
-        std::unique_ptr<Prefs> prefs = Prefs::openFile(home_.filePath(u"prefs.ini"_s));
-        QNetworkAccessManager http;
-        ApiClient api(http, server.baseUrl());
-        MemorySecretStore secrets;
-        Session session(*prefs, api, secrets);
-        test::waitFor(session.setTokens(
-            test::waitFor(api.login(u"demo@korvane.gg"_s, u"korvane-demo"_s)), false));
+        StandInAccount account(home_.path());
+        Session& session = *account.session;
         FakeHost host;
         RecordingToasts toasts;
-        ThemeController theme(*prefs);
+        ThemeController theme(*account.prefs);
         LibraryController controller(session, systemCollaborators(session, [&host](QUrl uri) {
                                          return host.services->urls().open(std::move(uri));
                                      }));
-        LibraryPageModel model(controller, *host.services, toasts, api.baseUrl());
+        LibraryPageModel model(controller, *host.services, toasts, account.api.baseUrl());
 
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);

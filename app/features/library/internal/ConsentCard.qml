@@ -57,6 +57,8 @@ SectionCard {
             height: 6
         }
         PrimaryButton {
+            // At the start side.
+            anchors.left: parent.left
             width: 240
             height: 50
             icon: "radar_rounded"

@@ -24,10 +24,6 @@ QString storeName(const LibraryEntry& entry) {
     return entry.local.source == u"steam"_s ? library_texts::kSteam : library_texts::kEpic;
 }
 
-QCoro::Task<> openIgnoringAnswer(HostServices& services, QUrl url) {
-    co_await services.urls().open(std::move(url));
-}
-
 }  // namespace
 
 LibraryPageModel::LibraryPageModel(LibraryController& controller, HostServices& services,
@@ -149,7 +145,7 @@ QCoro::Task<> LibraryPageModel::runLaunch(LibraryEntry entry) {
 void LibraryPageModel::openGamePage(int row) {
     const LibraryEntry* entry = cards_.entryAt(row);
     if (!disposed_ && entry && entry->game) {
-        startDetached(openIgnoringAnswer(services_, websiteUrl(u"/games/"_s, entry->game->slug)));
+        services_.urls().openDetached(websiteUrl(u"/games/"_s, entry->game->slug));
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -57,13 +58,22 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo("/streak/check-in"), 1);
         QTRY_COMPARE(f.page->confetti(), 1);
         QTRY_COMPARE(f.requestsTo("/missions/today"), 2);  // again after the check-in
-        QVERIFY(!itemsNamed(page.get(), u"claimButton"_s).isEmpty());
+        // A claim reloads the list in place: the other tiles stay the same items.
+        QList<QQuickItem*> buttons;
+        QTRY_VERIFY((buttons = itemsNamed(page.get(), u"claimButton"_s)).size() >= 2);
+        const QPointer<QQuickItem> first = buttons[0];
+        QVERIFY(QMetaObject::invokeMethod(buttons[1], "tap"));
+        QTRY_COMPARE(f.requestsTo("/missions/today"), 3);
+        QTRY_COMPARE(f.page->confetti(), 2);
+        QTest::qWait(100);
+        QVERIFY(first != nullptr);
+        QVERIFY(first->isVisible());
 
         // Below 900 px every card is built anew: each loads again, the check-in too.
         page->setWidth(899);
         QTRY_COMPARE(f.requestsTo("/streak/check-in"), 2);
         QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page.get(), u"dataView"_s), 7, 5000);
-        QCOMPARE(f.page->confetti(), 1);
+        QCOMPARE(f.page->confetti(), 2);
     }
 };
 

@@ -52,15 +52,16 @@ SectionCard {
                 }
 
                 Repeater {
-                    model: view.value.empty ? [] : view.value.daily
+                    // A count, so a reloaded list updates its tiles in place.
+                    model: view.value.empty ? 0 : view.value.daily.length
 
                     MissionTile {
-                        required property var modelData
+                        required property int index
 
                         width: view.width
-                        mission: modelData
-                        busy: root.model.claimingKeys.indexOf(modelData.key) >= 0
-                        onClaim: root.model.claim(modelData.key, panel.asyncLoader)
+                        mission: view.value.daily[index]
+                        busy: root.model.claimingKeys.indexOf(mission.key) >= 0
+                        onClaim: root.model.claim(mission.key, panel.asyncLoader)
                     }
                 }
 
@@ -84,15 +85,15 @@ SectionCard {
                         height: 10
                     }
                     Repeater {
-                        model: view.value.empty ? [] : view.value.weekly
+                        model: view.value.empty ? 0 : view.value.weekly.length
 
                         MissionTile {
-                            required property var modelData
+                            required property int index
 
                             width: view.width
-                            mission: modelData
-                            busy: root.model.claimingKeys.indexOf(modelData.key) >= 0
-                            onClaim: root.model.claim(modelData.key, panel.asyncLoader)
+                            mission: view.value.weekly[index]
+                            busy: root.model.claimingKeys.indexOf(mission.key) >= 0
+                            onClaim: root.model.claim(mission.key, panel.asyncLoader)
                         }
                     }
                 }

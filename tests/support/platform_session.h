@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <fake_platform_server.h>
+#include <finish_requests.h>
 #include <memory_secret_store.h>
 #include <wait_for.h>
 
@@ -27,6 +28,9 @@ struct PlatformSession {
                   ApiBounds{std::chrono::seconds(2), std::chrono::seconds(2)}};
     MemorySecretStore secrets;
     Session session{*prefs, api, secrets};
+
+    // What a test started and left running (the account summary's loads, a poll) ends here.
+    ~PlatformSession() { finishOpenRequests(http); }
 
     void signIn() {
         korvane::test::waitFor(

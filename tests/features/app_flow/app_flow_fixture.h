@@ -6,6 +6,7 @@
 
 #include <fake_host_services.h>
 #include <fake_platform_server.h>
+#include <finish_requests.h>
 #include <memory_secret_store.h>
 
 #include <chrono>
@@ -95,6 +96,12 @@ struct Fixture {
         server.route("GET", "/profile/me",
                      FakeReply::json(refresh == Refresh::goodProfileFails ? 500 : 200,
                                      R"({"username":"sara"})"));
+    }
+
+    // The stages go first; the loads they left running (the account summary's) end here.
+    ~Fixture() {
+        flow.reset();
+        finishOpenRequests(http);
     }
 
     bool bootEnds() {

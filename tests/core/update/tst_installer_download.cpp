@@ -32,9 +32,10 @@ QByteArray chunk() {
 // thread, so the sending never waits for the test's event loop.
 class FastServer : public QThread {
 public:
+    // It listens before it moves, so that its socket moves with it to the serving thread.
     FastServer() {
-        server_.moveToThread(this);
         server_.listen(QHostAddress::LocalHost);
+        server_.moveToThread(this);
     }
     ~FastServer() override { wait(); }
     quint16 port() const { return server_.serverPort(); }
@@ -130,6 +131,11 @@ private Q_SLOTS:
         QVERIFY(finished);
         QCOMPARE(digest.toLatin1(), expected);
         QCOMPARE(QFileInfo(dir.filePath(u"partial"_s)).size(), kSize);
+#ifdef __SANITIZE_ADDRESS__
+        // The address checker's allocator keeps freed blocks in quarantine, so resident memory
+        // no longer shows what the download holds.
+        QSKIP("resident memory is not measured under the address checker");
+#endif
         QVERIFY2(peak < 16 * 1024 * 1024, qPrintable(QString::number(peak)));
     }
 };

@@ -13,6 +13,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kTick = 40ms;
+// Long enough that a loaded machine still disposes before the answers come.
+constexpr auto kLate = 500ms;
 const QByteArray kUnseenPath = "/notifications/mine/unseen-count";
 
 // A session on the fake platform, signed in unless told otherwise, with the three answers.
@@ -104,17 +106,19 @@ private Q_SLOTS:
              {std::pair{"/wallet/me", R"({"balance":7})"}, std::pair{"/score/me", "{}"},
               std::pair{kUnseenPath.constData(), R"({"count":5})"}}) {
             FakeReply slow = FakeReply::json(200, body);
-            slow.delay = 150ms;
+            slow.delay = kLate;
             f.server.route("GET", path, slow);
         }
         auto state = std::make_unique<AppState>(f.session, kTick);
         QSignalSpy changed(state.get(), &AppState::changed);
-        QTRY_COMPARE(f.server.requests().size(), 3);
+        // The first tick may come before the three loads are seen: the count is asked again.
+        QTRY_VERIFY(f.requestsTo("/wallet/me") == 1 && f.requestsTo("/score/me") == 1 &&
+                    f.requestsTo(kUnseenPath) >= 1);
         state->dispose();
         // A tick just before may still be on its way.
         QTest::qWait(60);
         const qsizetype asked = f.server.requests().size();
-        QTest::qWait(300);
+        QTest::qWait(int((kLate + 100ms).count()));
         QVERIFY(!state->tokenBalance().has_value());
         QVERIFY(!state->score().has_value());
         QCOMPARE(state->unseenNotifications(), 0);

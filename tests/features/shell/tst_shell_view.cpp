@@ -18,7 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray kNotifications = R"({"items":[
-  {"type":"friend_request","title":"t1","message":"m1","seenAt":null},
+  {"type":"friend_request","title":"t1","message":"m1","seenAt":null,
+   "createdAt":"2026-12-13T10:00:00Z"},
   {"type":"chat","title":"t2","message":"m2","seenAt":null},
   {"type":"system","title":"t3","message":"","seenAt":"2026-12-13T10:00:00Z"},
   {"type":"mission","title":"t4","message":"m4","seenAt":"2026-12-13T10:00:00Z"},
@@ -120,6 +121,13 @@ private Q_SLOTS:
         QVERIFY(!itemsNamed(v.window.contentItem(), u"notificationMessage"_s)[2]->isVisible());
         QTRY_COMPARE(v.shell->badgeText(), QString());
         QVERIFY(!v.named(u"badge"_s)->isVisible());
+
+        // The age stands at the start edge (the right), under the title.
+        const QQuickItem* title = itemsNamed(v.window.contentItem(), u"notificationTitle"_s)[0];
+        const QQuickItem* age = itemsNamed(v.window.contentItem(), u"notificationAge"_s)[0];
+        const qreal titleRight = title->mapToScene(QPointF(title->width(), 0)).x();
+        QCOMPARE(age->mapToScene(QPointF(age->width(), 0)).x(), titleRight);
+        QCOMPARE(age->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
 
         QTest::mouseClick(&v.window, Qt::LeftButton, {}, QPoint(800, 600));
         QTRY_COMPARE(itemsNamed(v.window.contentItem(), u"notificationBox"_s).size(), 0);

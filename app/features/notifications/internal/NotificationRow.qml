@@ -63,6 +63,7 @@ Item {
                 Layout.alignment: Qt.AlignTop
 
                 AppText {
+                    objectName: "notificationTitle"
                     width: parent.width
                     size: 13.5
                     weight: 800
@@ -88,6 +89,8 @@ Item {
                     height: 3
                 }
                 AppText {
+                    objectName: "notificationAge"
+                    width: parent.width
                     size: 11
                     weight: 600
                     lineHeightFactor: 1.3

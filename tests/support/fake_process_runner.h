@@ -13,7 +13,10 @@ public:
 
     QCoro::Task<platform::ProcessResult> run(platform::ProcessRequest request) override {
         requests.append(std::move(request));
-        co_return answer_;
+        // A copy: the coroutine's return moves from what it is given, which would empty the
+        // scripted answer for every later run.
+        platform::ProcessResult answer = answer_;
+        co_return answer;
     }
 
     QList<platform::ProcessRequest> requests;

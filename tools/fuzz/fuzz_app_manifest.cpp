@@ -1,4 +1,5 @@
 // Any bytes as a Steam app manifest.
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     const auto game = korvane::steamGameFromManifest(text, u"C:\\Steam\\steamapps"_s);
     if (game && (game->name.isEmpty() || !game->launchUri.startsWith(u"steam://rungameid/"_s))) {
         __builtin_trap();

@@ -1,6 +1,6 @@
 // Any bytes as key-value text: the reader must neither crash nor leak, and its tree must be
 // walkable to the bottom.
-#include <QString>
+#include <QByteArray>
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "core/games/vdf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     std::vector<korvane::VdfBlock> pending{korvane::parseVdf(text)};
     std::size_t units = 0;
     while (!pending.empty()) {
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    // Each unit of a key or text comes from at least one unit of the input.
+    // Each byte of a key or text comes from at least one byte of the input.
     if (units > std::size_t(text.size())) {
         __builtin_trap();
     }

@@ -15,9 +15,8 @@ namespace korvane {
 namespace {
 
 // Steam's own tools and runtimes, which are installed like games.
-constexpr std::array<QStringView, 10> kExcludedAppIds{u"7",       u"480",    u"228980",  u"250820",
-                                                      u"365670",  u"431960", u"1070560", u"1391110",
-                                                      u"1493710", u"1628350"};
+constexpr std::array<QUtf8StringView, 10> kExcludedAppIds{
+    "7", "480", "228980", "250820", "365670", "431960", "1070560", "1391110", "1493710", "1628350"};
 
 // Names of Steam's tools, matched at the start of a name in any letter case. A prefix test
 // rather than a pattern: it runs for every manifest of every scan.
@@ -32,10 +31,10 @@ bool isSteamToolName(QStringView name) {
 // An entry expected to hold a text: absent, a text, or a block (the manifest is then unusable).
 struct TextEntry {
     bool wrongType = false;
-    std::optional<QStringView> text;
+    std::optional<QUtf8StringView> text;
 };
 
-TextEntry textEntry(const VdfBlock& block, QStringView key) {
+TextEntry textEntry(const VdfBlock& block, QUtf8StringView key) {
     const qsizetype at = block.indexOf(key);
     if (at < 0) {
         return {};
@@ -48,36 +47,43 @@ TextEntry textEntry(const VdfBlock& block, QStringView key) {
 
 // A single folder name: anything else could point the game's folder outside `common`. Without
 // a separator a name cannot be absolute either.
-bool isSingleFolderName(QStringView name) {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
-           !name.contains(u'\\');
+bool isSingleFolderName(QUtf8StringView name) {
+    const QByteArrayView bytes(name.data(), name.size());
+    return !bytes.isEmpty() && bytes != "." && bytes != ".." && !bytes.contains('/') &&
+           !bytes.contains('\\');
+}
+
+// A whole number as QString::toLongLong reads it; the digits of a number are ASCII, so the
+// bytes read the same.
+qint64 toLongLong(QUtf8StringView text, bool* ok = nullptr) {
+    return QByteArrayView(text.data(), text.size()).toLongLong(ok);
 }
 
 }  // namespace
 
-std::optional<LocalGame> steamGameFromManifest(const QString& text,
+std::optional<LocalGame> steamGameFromManifest(const QByteArray& text,
                                                const QString& steamappsFolder) {
     const VdfBlock root = parseVdf(text);
-    const qsizetype stateAt = root.indexOf(u"AppState");
+    const qsizetype stateAt = root.indexOf("AppState");
     if (stateAt < 0 || !root.isBlockAt(stateAt)) {
         return std::nullopt;
     }
     const VdfBlock state = root.blockAt(stateAt);
-    const TextEntry appId = textEntry(state, u"appid");
-    const TextEntry rawName = textEntry(state, u"name");
-    const TextEntry stateFlags = textEntry(state, u"StateFlags");
-    const TextEntry installDir = textEntry(state, u"installdir");
-    const TextEntry sizeOnDisk = textEntry(state, u"SizeOnDisk");
+    const TextEntry appId = textEntry(state, "appid");
+    const TextEntry rawName = textEntry(state, "name");
+    const TextEntry stateFlags = textEntry(state, "StateFlags");
+    const TextEntry installDir = textEntry(state, "installdir");
+    const TextEntry sizeOnDisk = textEntry(state, "SizeOnDisk");
     if (appId.wrongType || rawName.wrongType || stateFlags.wrongType || installDir.wrongType ||
         sizeOnDisk.wrongType || !appId.text || !rawName.text) {
         return std::nullopt;
     }
-    const QString name = rawName.text->trimmed().toString();
+    const QString name = rawName.text->toString().trimmed();
     // The id goes into a URI handed to the system: only a plain number is an app id.
     if (name.isEmpty() || !isAllDigits(*appId.text)) {
         return std::nullopt;
     }
-    for (const QStringView excluded : kExcludedAppIds) {
+    for (const QUtf8StringView excluded : kExcludedAppIds) {
         if (*appId.text == excluded) {
             return std::nullopt;
         }
@@ -86,7 +92,7 @@ std::optional<LocalGame> steamGameFromManifest(const QString& text,
         return std::nullopt;
     }
     // Bit 4: fully installed.
-    const qint64 flags = stateFlags.text ? stateFlags.text->toLongLong() : 0;
+    const qint64 flags = stateFlags.text ? toLongLong(*stateFlags.text) : 0;
     if ((flags & 4) == 0) {
         return std::nullopt;
     }
@@ -100,7 +106,7 @@ std::optional<LocalGame> steamGameFromManifest(const QString& text,
     }
     if (sizeOnDisk.text) {
         bool ok = false;
-        const qint64 size = sizeOnDisk.text->toLongLong(&ok);
+        const qint64 size = toLongLong(*sizeOnDisk.text, &ok);
         if (ok && size >= 0) {
             game.sizeBytes = size;
         }
@@ -110,7 +116,7 @@ std::optional<LocalGame> steamGameFromManifest(const QString& text,
 
 std::optional<LocalGame> parseSteamAppManifest(const QString& file,
                                                const QString& steamappsFolder) {
-    const std::optional<QString> text = readUtf8File(file);
+    const std::optional<QByteArray> text = readUtf8File(file);
     if (!text) {
         return std::nullopt;
     }

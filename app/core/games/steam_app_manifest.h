@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -11,7 +12,8 @@ namespace korvane {
 // The game one Steam app manifest describes, or none when it describes no installed game.
 std::optional<LocalGame> parseSteamAppManifest(const QString& file, const QString& steamappsFolder);
 
-// The same for the manifest's text.
-std::optional<LocalGame> steamGameFromManifest(const QString& text, const QString& steamappsFolder);
+// The same for the manifest's UTF-8 bytes.
+std::optional<LocalGame> steamGameFromManifest(const QByteArray& text,
+                                               const QString& steamappsFolder);
 
 }  // namespace korvane

@@ -23,7 +23,7 @@ QString steamappsOf(const QString& folder) {
 QString libraryPath(const VdfBlock& folders, qsizetype at) {
     if (folders.isBlockAt(at)) {
         const VdfBlock library = folders.blockAt(at);
-        const qsizetype pathAt = library.indexOf(u"path");
+        const qsizetype pathAt = library.indexOf("path");
         return pathAt >= 0 && !library.isBlockAt(pathAt) ? library.textAt(pathAt).toString()
                                                          : QString();
     }
@@ -45,15 +45,15 @@ QStringList steamLibraryFolders(const QString& steamPath) {
     if (!QFileInfo::exists(file)) {
         return folders;
     }
-    const std::optional<QString> text = readUtf8File(file);
+    const std::optional<QByteArray> text = readUtf8File(file);
     if (!text) {
         return folders;
     }
     const VdfBlock root = parseVdf(*text);
-    qsizetype listAt = root.indexOf(u"libraryfolders");
+    qsizetype listAt = root.indexOf("libraryfolders");
     if (listAt < 0) {
         // Older Steam clients spell the list's name this way.
-        listAt = root.indexOf(u"LibraryFolders");
+        listAt = root.indexOf("LibraryFolders");
     }
     if (listAt < 0 || !root.isBlockAt(listAt)) {
         return folders;

@@ -1,25 +1,20 @@
 #include "text_file.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace korvane {
 
-std::optional<QString> readUtf8File(const QString& path) {
+std::optional<QByteArray> readUtf8File(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes = file.readAll();
+    // Checked without decoding: the readers work on the bytes and decode only what they keep.
+    if (file.error() != QFileDevice::NoError || !QByteArrayView(bytes).isValidUtf8()) {
         return std::nullopt;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
-    }
-    return text;
+    return bytes;
 }
 
 }  // namespace korvane

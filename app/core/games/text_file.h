@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
 
 namespace korvane {
 
-// The whole file as UTF-8 text; none when it cannot be read or is not valid UTF-8.
-std::optional<QString> readUtf8File(const QString& path);
+// The whole file's bytes; none when it cannot be read or is not valid UTF-8.
+std::optional<QByteArray> readUtf8File(const QString& path);
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -10,8 +11,8 @@ namespace detail {
 
 struct VdfTree {
     struct Entry {
-        QStringView key;
-        QStringView text;
+        QByteArrayView key;
+        QByteArrayView text;
         qsizetype block = -1;  // a nested block when not negative
         qsizetype next = -1;   // the next entry of the same block, while reading
         quint32 tag = 0;       // a digest of the key that settles most comparisons
@@ -22,11 +23,11 @@ struct VdfTree {
         qsizetype first = -1;  // while reading
         qsizetype last = -1;
         // Built once a block is large enough that scanning its keys costs more.
-        QHash<QStringView, qsizetype> positions;
+        QHash<QByteArrayView, qsizetype> positions;
     };
     // Keys and texts point into the text, or into `unescaped` for tokens with escapes.
-    QString text;
-    std::vector<QString> unescaped;
+    QByteArray text;
+    std::vector<QByteArray> unescaped;
     // Kept flat, so no nesting depth can exhaust the stack when reading or freeing, and each
     // block's entries lie side by side once reading is done.
     std::vector<Entry> entries;
@@ -43,19 +44,19 @@ constexpr qsizetype kIndexedBlockSize = 64;
 
 // Length and end characters: enough to tell most keys of a block apart without comparing them,
 // which matters as every entry read is checked against its block's keys.
-inline quint32 keyTag(QStringView key) {
+inline quint32 keyTag(QByteArrayView key) {
     if (key.isEmpty()) {
         return 0;
     }
-    return quint32(key.size()) << 16 ^ key.front().unicode() ^ quint32(key.back().unicode()) << 5;
+    return quint32(key.size()) << 16 ^ uchar(key.front()) ^ quint32(uchar(key.back())) << 5;
 }
 
-inline bool sameKey(const VdfTree::Entry& entry, quint32 tag, QStringView key) {
+inline bool sameKey(const VdfTree::Entry& entry, quint32 tag, QByteArrayView key) {
     return entry.tag == tag && entry.key == key;
 }
 
 // The position of `key` within a block whose entries lie side by side, or -1.
-qsizetype findKey(const VdfTree& tree, const VdfTree::Block& block, QStringView key) {
+qsizetype findKey(const VdfTree& tree, const VdfTree::Block& block, QByteArrayView key) {
     if (block.count >= kIndexedBlockSize) {
         return block.positions.value(key, -1);
     }
@@ -101,30 +102,31 @@ public:
         tree_.entries.reserve(size_t(text_.size() / 24));
         tree_.blocks.reserve(8);
         open_.reserve(8);
+        openKeys_.reserve(32);
         tree_.blocks.emplace_back();
-        open_.push_back(0);
+        open_.push_back({0, 0});
         const qsizetype length = text_.size();
         qsizetype at = 0;
         while (at < length) {
-            const QChar c = text_[at];
-            if (c == u'"') {
-                QStringView token;
+            const char c = text_[at];
+            if (c == '"') {
+                QByteArrayView token;
                 at = readToken(at + 1, token);
                 takeToken(token);
-            } else if (c == u'{') {
+            } else if (c == '{') {
                 openBlock();
                 ++at;
-            } else if (c == u'}') {
+            } else if (c == '}') {
                 if (open_.size() > 1) {
+                    openKeys_.resize(open_.back().keysFrom);
                     open_.pop_back();
                 }
                 pendingKey_.reset();
                 ++at;
-            } else if (c == u'/' && at + 1 < length && text_[at + 1] == u'/') {
-                at = text_.indexOf(u'\n', at + 2);
-                if (at < 0) {
-                    at = length;
-                }
+            } else if (c == '/' && at + 1 < length && text_[at + 1] == '/') {
+                const void* lineEnd =
+                    std::memchr(text_.data() + at + 2, '\n', size_t(length - at - 2));
+                at = lineEnd ? static_cast<const char*>(lineEnd) - text_.data() : length;
             } else {
                 ++at;
             }
@@ -134,7 +136,7 @@ public:
 private:
     qsizetype plainRunEnd(qsizetype at) const {
         const qsizetype length = text_.size();
-        while (at < length && text_[at] != u'"' && text_[at] != u'\\') {
+        while (at < length && text_[at] != '"' && text_[at] != '\\') {
             ++at;
         }
         return at;
@@ -142,27 +144,27 @@ private:
 
     // Reads a quoted token whose text starts at `at`; returns the position after its closing
     // quote (or the end of the text when it has none).
-    qsizetype readToken(qsizetype at, QStringView& token) {
+    qsizetype readToken(qsizetype at, QByteArrayView& token) {
         const qsizetype length = text_.size();
         qsizetype plain = plainRunEnd(at);
         // Most tokens hold no escape and stay a view of the text.
-        if (plain >= length || text_[plain] == u'"') {
+        if (plain >= length || text_[plain] == '"') {
             token = text_.sliced(at, plain - at);
             return plain >= length ? length : plain + 1;
         }
-        QString unescaped = text_.sliced(at, plain - at).toString();
+        QByteArray unescaped = text_.sliced(at, plain - at).toByteArray();
         at = plain;
-        while (at < length && text_[at] != u'"') {
+        while (at < length && text_[at] != '"') {
             // A backslash: an escape, or itself when it ends the text.
             if (at + 1 >= length) {
-                unescaped.append(u'\\');
+                unescaped.append('\\');
                 at = length;
                 break;
             }
-            const QChar escaped = text_[at + 1];
-            unescaped.append(escaped == u'n'   ? QChar(u'\n')
-                             : escaped == u't' ? QChar(u'\t')
-                                               : escaped);
+            // The byte after a backslash: a lead byte stays whole, as its continuation bytes
+            // follow as plain text.
+            const char escaped = text_[at + 1];
+            unescaped.append(escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped);
             plain = plainRunEnd(at + 2);
             unescaped.append(text_.sliced(at + 2, plain - at - 2));
             at = plain;
@@ -173,41 +175,43 @@ private:
         return at >= length ? length : at + 1;
     }
 
-    void takeToken(QStringView token) {
+    void takeToken(QByteArrayView token) {
         if (!pendingKey_) {
             pendingKey_ = token;
             return;
         }
-        setEntry(open_.back(), *pendingKey_, token, -1);
+        setEntry(*pendingKey_, token, -1);
         pendingKey_.reset();
     }
 
     void openBlock() {
-        const qsizetype parent = open_.back();
         qsizetype block = -1;  // a block without a key (or inside one) is read and dropped
-        if (pendingKey_ && parent >= 0) {
+        if (pendingKey_ && open_.back().block >= 0) {
             block = qsizetype(tree_.blocks.size());
             tree_.blocks.emplace_back();
-            setEntry(parent, *pendingKey_, QStringView(), block);
+            setEntry(*pendingKey_, QByteArrayView(), block);
         }
-        open_.push_back(block);
+        open_.push_back({block, openKeys_.size()});
         pendingKey_.reset();
     }
 
-    // The entry of `key` in a block being read, or -1.
-    qsizetype entryOf(const VdfTree::Block& block, QStringView key, quint32 tag) const {
+    // The entry of `key` in the innermost open block, or -1.
+    qsizetype entryOf(const VdfTree::Block& block, QByteArrayView key, quint32 tag) const {
         if (block.count >= kIndexedBlockSize) {
             return block.positions.value(key, -1);
         }
-        for (qsizetype i = block.first; i >= 0; i = tree_.entries[size_t(i)].next) {
-            if (sameKey(tree_.entries[size_t(i)], tag, key)) {
-                return i;
+        for (size_t i = open_.back().keysFrom; i < openKeys_.size(); ++i) {
+            const OpenKey& open = openKeys_[i];
+            if (open.tag == tag && sameKey(tree_.entries[size_t(open.entry)], tag, key)) {
+                return open.entry;
             }
         }
         return -1;
     }
 
-    void setEntry(qsizetype blockIndex, QStringView key, QStringView text, qsizetype child) {
+    // Sets `key` in the innermost open block, unless that block is dropped.
+    void setEntry(QByteArrayView key, QByteArrayView text, qsizetype child) {
+        const qsizetype blockIndex = open_.back().block;
         if (blockIndex < 0) {
             return;
         }
@@ -229,7 +233,9 @@ private:
         }
         block.last = added;
         ++block.count;
-        if (block.count == kIndexedBlockSize) {
+        if (block.count < kIndexedBlockSize) {
+            openKeys_.push_back({tag, added});
+        } else if (block.count == kIndexedBlockSize) {
             for (qsizetype i = block.first; i >= 0; i = tree_.entries[size_t(i)].next) {
                 block.positions.insert(tree_.entries[size_t(i)].key, i);
             }
@@ -239,9 +245,20 @@ private:
     }
 
     VdfTree& tree_;
-    QStringView text_;
-    std::vector<qsizetype> open_;  // indices of open blocks; -1 for a dropped one
-    std::optional<QStringView> pendingKey_;
+    QByteArrayView text_;
+    struct OpenBlock {
+        qsizetype block;  // -1 for a dropped one
+        size_t keysFrom;  // where its keys begin in `openKeys_`
+    };
+    struct OpenKey {
+        quint32 tag;
+        qsizetype entry;
+    };
+    std::vector<OpenBlock> open_;
+    // The keys of the open blocks, the innermost block's last: only that block takes entries, so
+    // its keys lie side by side for the check against repeats.
+    std::vector<OpenKey> openKeys_;
+    std::optional<QByteArrayView> pendingKey_;
 };
 
 }  // namespace
@@ -250,27 +267,29 @@ qsizetype VdfBlock::size() const {
     return tree_->blocks[size_t(block_)].count;
 }
 
-QStringView VdfBlock::keyAt(qsizetype index) const {
-    return entryAt(*tree_, block_, index).key;
+QUtf8StringView VdfBlock::keyAt(qsizetype index) const {
+    const QByteArrayView key = entryAt(*tree_, block_, index).key;
+    return QUtf8StringView(key.data(), key.size());
 }
 
 bool VdfBlock::isBlockAt(qsizetype index) const {
     return entryAt(*tree_, block_, index).block >= 0;
 }
 
-QStringView VdfBlock::textAt(qsizetype index) const {
-    return entryAt(*tree_, block_, index).text;
+QUtf8StringView VdfBlock::textAt(qsizetype index) const {
+    const QByteArrayView text = entryAt(*tree_, block_, index).text;
+    return QUtf8StringView(text.data(), text.size());
 }
 
 VdfBlock VdfBlock::blockAt(qsizetype index) const {
     return VdfBlock(tree_, entryAt(*tree_, block_, index).block);
 }
 
-qsizetype VdfBlock::indexOf(QStringView key) const {
-    return findKey(*tree_, tree_->blocks[size_t(block_)], key);
+qsizetype VdfBlock::indexOf(QUtf8StringView key) const {
+    return findKey(*tree_, tree_->blocks[size_t(block_)], QByteArrayView(key.data(), key.size()));
 }
 
-VdfBlock parseVdf(const QString& text) {
+VdfBlock parseVdf(const QByteArray& text) {
     auto tree = std::make_shared<VdfTree>();
     // Shares the text's buffer rather than copying it.
     tree->text = text;

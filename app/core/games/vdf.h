@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include <QByteArray>
+#include <QUtf8StringView>
 
 #include <memory>
 
@@ -12,22 +12,22 @@ struct VdfTree;
 }
 
 // One block of a key-value text: entries in the order their keys were first set, each a text
-// or a nested block. Keys compare exactly. A cheap handle that keeps the whole text's tree (and
-// the text its keys and texts point into) alive.
+// or a nested block. Keys and texts are the text's own UTF-8 bytes and compare exactly. A cheap
+// handle that keeps the whole text's tree (and the text its keys and texts point into) alive.
 class VdfBlock {
 public:
     qsizetype size() const;
-    QStringView keyAt(qsizetype index) const;
+    QUtf8StringView keyAt(qsizetype index) const;
     bool isBlockAt(qsizetype index) const;
     // The text of an entry; empty for a block.
-    QStringView textAt(qsizetype index) const;
+    QUtf8StringView textAt(qsizetype index) const;
     // Only for an entry that is a block.
     VdfBlock blockAt(qsizetype index) const;
     // The position of `key`, or -1.
-    qsizetype indexOf(QStringView key) const;
+    qsizetype indexOf(QUtf8StringView key) const;
 
 private:
-    friend VdfBlock parseVdf(const QString& text);
+    friend VdfBlock parseVdf(const QByteArray& text);
     VdfBlock(std::shared_ptr<const detail::VdfTree> tree, qsizetype block)
         : tree_(std::move(tree)), block_(block) {}
 
@@ -35,8 +35,9 @@ private:
     qsizetype block_;
 };
 
-// Reads Valve's key-value text forgivingly: quoted tokens, braces and // comments; everything
-// else is passed over. Never fails; any text gives a (possibly empty) root block.
-VdfBlock parseVdf(const QString& text);
+// Reads Valve's key-value text forgivingly from its UTF-8 bytes: quoted tokens, braces and //
+// comments; everything else is passed over. Never fails; any bytes give a (possibly empty) root
+// block. Checking that the bytes are UTF-8 is the caller's part.
+VdfBlock parseVdf(const QByteArray& text);
 
 }  // namespace korvane

@@ -135,7 +135,7 @@ private Q_SLOTS:
     void manifestFilters() {
         QFETCH(QString, text);
         QFETCH(bool, isGame);
-        QCOMPARE(korvane::steamGameFromManifest(text, u"S"_s).has_value(), isGame);
+        QCOMPARE(korvane::steamGameFromManifest(text.toUtf8(), u"S"_s).has_value(), isGame);
     }
 
     void manifestFields_data() {
@@ -168,7 +168,8 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, expectedDir);
         QFETCH(std::optional<qint64>, expectedSize);
         const auto game = korvane::steamGameFromManifest(
-            manifest(u"220"_s, u" Half-Life 2 "_s, quoted(u"4"_s), installDir, sizeOnDisk), u"S"_s);
+            manifest(u"220"_s, u" Half-Life 2 "_s, quoted(u"4"_s), installDir, sizeOnDisk).toUtf8(),
+            u"S"_s);
         QVERIFY(game);
         QCOMPARE(game->source, u"steam"_s);
         QCOMPARE(game->id, u"220"_s);

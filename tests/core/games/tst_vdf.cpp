@@ -13,7 +13,7 @@ QString dump(const korvane::VdfBlock& block) {
         if (i > 0) {
             out += u',';
         }
-        out += block.keyAt(i);
+        out += block.keyAt(i).toString();
         out += u'=';
         out +=
             block.isBlockAt(i) ? dump(block.blockAt(i)) : u'[' + block.textAt(i).toString() + u']';
@@ -68,7 +68,7 @@ private Q_SLOTS:
     void reads() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(dump(korvane::parseVdf(text)), expected);
+        QCOMPARE(dump(korvane::parseVdf(text.toUtf8())), expected);
     }
 
     // Past the size at which a block looks keys up by hash.
@@ -78,12 +78,12 @@ private Q_SLOTS:
             text += u"\"k%1\" \"%1\"\n"_s.arg(i);
         }
         text += u"\"k3\" \"again\" \"k99\" \"last\""_s;
-        const korvane::VdfBlock root = korvane::parseVdf(text);
+        const korvane::VdfBlock root = korvane::parseVdf(text.toUtf8());
         QCOMPARE(root.size(), 100);
-        QCOMPARE(root.indexOf(u"k3"), 3);
+        QCOMPARE(root.indexOf("k3"), 3);
         QCOMPARE(root.textAt(3).toString(), u"again"_s);
-        QCOMPARE(root.textAt(root.indexOf(u"k99")).toString(), u"last"_s);
-        QCOMPARE(root.indexOf(u"k100"), -1);
+        QCOMPARE(root.textAt(root.indexOf("k99")).toString(), u"last"_s);
+        QCOMPARE(root.indexOf("k100"), -1);
     }
 
     // Neither reading nor freeing may recurse per level.
@@ -97,13 +97,13 @@ private Q_SLOTS:
         QFETCH(QString, level);
         const QString text = level.repeated(1'000'000) + u"\"x\" \"y\""_s;
         {
-            const korvane::VdfBlock root = korvane::parseVdf(text);
+            const korvane::VdfBlock root = korvane::parseVdf(text.toUtf8());
             if (level.size() > 1) {
                 korvane::VdfBlock block = root;
                 for (int i = 0; i < 1'000'000; ++i) {
                     block = block.blockAt(0);
                 }
-                QCOMPARE(block.textAt(block.indexOf(u"x")).toString(), u"y"_s);
+                QCOMPARE(block.textAt(block.indexOf("x")).toString(), u"y"_s);
             } else {
                 QCOMPARE(root.size(), 0);
             }

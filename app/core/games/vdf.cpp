@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -104,7 +105,7 @@ public:
         open_.reserve(8);
         openKeys_.reserve(32);
         tree_.blocks.emplace_back();
-        open_.push_back({0, 0});
+        open_.push_back({0, 0, {}});
         const qsizetype length = text_.size();
         qsizetype at = 0;
         while (at < length) {
@@ -134,12 +135,15 @@ public:
     }
 
 private:
+    // The first quote or backslash from `at` on, or the end of the text.
     qsizetype plainRunEnd(qsizetype at) const {
-        const qsizetype length = text_.size();
-        while (at < length && text_[at] != '"' && text_[at] != '\\') {
-            ++at;
-        }
-        return at;
+        const char* from = text_.data() + at;
+        const size_t rest = size_t(text_.size() - at);
+        const void* quote = std::memchr(from, '"', rest);
+        const size_t run = quote ? size_t(static_cast<const char*>(quote) - from) : rest;
+        const void* backslash = std::memchr(from, '\\', run);
+        return at +
+               qsizetype((backslash ? static_cast<const char*>(backslash) : from + run) - from);
     }
 
     // Reads a quoted token whose text starts at `at`; returns the position after its closing
@@ -191,7 +195,7 @@ private:
             tree_.blocks.emplace_back();
             setEntry(*pendingKey_, QByteArrayView(), block);
         }
-        open_.push_back({block, openKeys_.size()});
+        open_.push_back({block, openKeys_.size(), {}});
         pendingKey_.reset();
     }
 
@@ -200,10 +204,15 @@ private:
         if (block.count >= kIndexedBlockSize) {
             return block.positions.value(key, -1);
         }
-        for (size_t i = open_.back().keysFrom; i < openKeys_.size(); ++i) {
-            const OpenKey& open = openKeys_[i];
-            if (open.tag == tag && sameKey(tree_.entries[size_t(open.entry)], tag, key)) {
-                return open.entry;
+        const OpenBlock& open = open_.back();
+        if (!open.mayHold(tag)) {
+            return -1;
+        }
+        const size_t end = openKeys_.size();
+        for (size_t i = open.keysFrom; i < end; ++i) {
+            const OpenKey& openKey = openKeys_[i];
+            if (openKey.tag == tag && sameKey(tree_.entries[size_t(openKey.entry)], tag, key)) {
+                return openKey.entry;
             }
         }
         return -1;
@@ -235,6 +244,7 @@ private:
         ++block.count;
         if (block.count < kIndexedBlockSize) {
             openKeys_.push_back({tag, added});
+            open_.back().mark(tag);
         } else if (block.count == kIndexedBlockSize) {
             for (qsizetype i = block.first; i >= 0; i = tree_.entries[size_t(i)].next) {
                 block.positions.insert(tree_.entries[size_t(i)].key, i);
@@ -249,6 +259,14 @@ private:
     struct OpenBlock {
         qsizetype block;  // -1 for a dropped one
         size_t keysFrom;  // where its keys begin in `openKeys_`
+        // One bit per tag seen: most keys are new, and a clear bit says so without a search.
+        std::array<quint64, 4> seen{};
+
+        static unsigned bitOf(quint32 tag) { return (tag * 0x9E3779B1u) >> 24; }
+        void mark(quint32 tag) { seen[bitOf(tag) / 64] |= quint64(1) << (bitOf(tag) % 64); }
+        bool mayHold(quint32 tag) const {
+            return (seen[bitOf(tag) / 64] >> (bitOf(tag) % 64) & 1) != 0;
+        }
     };
     struct OpenKey {
         quint32 tag;

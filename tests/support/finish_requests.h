@@ -14,13 +14,17 @@ inline void finishOpenRequests(QNetworkAccessManager& http, int boundMs = 3000) 
     const auto open = [&http] {
         return http.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
     };
-    QTest::qWaitFor([&] { return open().isEmpty(); }, boundMs);
+    const auto settled = [&open] { return open().isEmpty(); };
+    if (QTest::qWaitFor(settled, boundMs)) {
+        return;
+    }
     for (const QPointer<QNetworkReply> reply : open()) {
         if (reply != nullptr) {
             reply->abort();
         }
     }
-    QTest::qWaitFor([&] { return open().isEmpty(); }, boundMs);
+    // An aborted reply finishes at once; the coroutine awaiting it goes on and deletes it.
+    static_cast<void>(QTest::qWaitFor(settled, boundMs));
 }
 
 }  // namespace korvane::test

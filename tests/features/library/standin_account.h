@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <fake_platform_server.h>
+#include <finish_requests.h>
 #include <memory_secret_store.h>
 #include <platform.h>
 #include <wait_for.h>
@@ -50,6 +51,9 @@ struct StandInAccount {
                                                                  QStringLiteral("korvane-demo"))),
                                          false));
     }
+
+    // What the test left on its way (a play report) ends before the manager goes.
+    ~StandInAccount() { finishOpenRequests(http); }
 
     const fake::Account* demo() {
         return platform.state().accountByEmail(QStringLiteral("demo@korvane.gg"));

@@ -177,7 +177,9 @@ private Q_SLOTS:
         QCOMPARE(f.page->showsError(), showsError);
         QCOMPARE(f.page->rescanLabel(), rescanLabel);
         QCOMPARE(f.page->headerText(), header);
+        // The held scan goes on once the event loop runs; it must end before the fixture goes.
         hold.release();
+        QTRY_VERIFY(f.controller->status() != LibraryStatus::scanning);
     }
 
     void anErrorWithoutMessageSaysSomethingWentWrong() {

@@ -1,6 +1,7 @@
 #include "steam_app_manifest.h"
 
 #include <QDir>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <array>
@@ -101,8 +102,9 @@ std::optional<LocalGame> steamGameFromManifest(const QByteArray& text,
     LocalGame game{u"steam"_s, id, name, u"steam://rungameid/"_s + id, {}, {}};
     if (installDir.text && isSingleFolderName(*installDir.text)) {
         const QChar separator = QDir::separator();
-        game.installDir =
-            steamappsFolder + separator + u"common"_s + separator + installDir.text->toString();
+        // Built in one allocation: this runs for every manifest of every scan.
+        game.installDir = QString(steamappsFolder % separator % u"common" % separator %
+                                  installDir.text->toString());
     }
     if (sizeOnDisk.text) {
         bool ok = false;

@@ -38,12 +38,16 @@ Session::Session(Prefs& prefs, ApiClient& api, SecretStore& secrets, QObject* pa
 Session::~Session() = default;
 
 QString Session::displayName() const {
-    if (profile_) {
-        if (profile_->displayName) {
-            return *profile_->displayName;
+    return displayNameOf(profile_);
+}
+
+QString Session::displayNameOf(const std::optional<UserProfile>& profile) {
+    if (profile) {
+        if (profile->displayName) {
+            return *profile->displayName;
         }
-        if (profile_->username) {
-            return *profile_->username;
+        if (profile->username) {
+            return *profile->username;
         }
     }
     return kDefaultName;

@@ -37,6 +37,7 @@ public:
 
     // The profile's display name, else its user name, else the generic gamer name.
     QString displayName() const;
+    static QString displayNameOf(const std::optional<UserProfile>& profile);
 
     // Keeps and stores the pair, notifies, then loads the profile when asked.
     QCoro::Task<> setTokens(TokenPair pair, bool loadProfile = true);

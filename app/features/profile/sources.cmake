@@ -1,2 +1,19 @@
+target_sources(korvane_app PRIVATE
+    features/profile/banner_art.cpp features/profile/banner_art.h
+    features/profile/edit_tab_model.cpp features/profile/edit_tab_model.h
+    features/profile/overview_tab_model.cpp features/profile/overview_tab_model.h
+    features/profile/platform_tables.cpp features/profile/platform_tables.h
+    features/profile/profile_page_model.cpp features/profile/profile_page_model.h
+    features/profile/profile_services.cpp features/profile/profile_services.h
+    features/profile/profile_texts.h)
 qt_target_qml_sources(korvane_app QML_FILES
-    features/profile/ProfilePage.qml)
+    features/profile/ProfilePage.qml
+    features/profile/internal/AccountChip.qml
+    features/profile/internal/BannerView.qml
+    features/profile/internal/BioField.qml
+    features/profile/internal/EditTab.qml
+    features/profile/internal/HeaderStat.qml
+    features/profile/internal/OverviewTab.qml
+    features/profile/internal/ProfileHeader.qml
+    features/profile/internal/TabPlaceholder.qml
+    features/profile/internal/TabSwitcher.qml)

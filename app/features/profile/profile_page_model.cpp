@@ -1,0 +1,180 @@
+#include "profile_page_model.h"
+
+#include "core/api/api_client.h"
+#include "core/api/api_exception.h"
+#include "core/api/operations_encoding.h"
+#include "core/async/detached.h"
+#include "core/records/social_records.h"
+#include "features/profile/profile_texts.h"
+#include "ui/avatar/avatar_helpers.h"
+
+namespace korvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kTabKeys = {u"overview"_s, u"edit"_s,   u"games"_s,   u"social"_s,
+                              u"privacy"_s,  u"points"_s, u"security"_s};
+
+}  // namespace
+
+std::optional<QUrl> publicProfileUrl(const QString& websiteUrl,
+                                     const std::optional<QString>& username) {
+    if (!username) {
+        return std::nullopt;
+    }
+    return QUrl(websiteUrl + u"/@"_s + encodePathSegment(*username), QUrl::StrictMode);
+}
+
+ProfilePageModel::ProfilePageModel(ProfileServices services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+    if (services_.session != nullptr) {
+        profile_ = services_.session->profile();
+    }
+}
+
+QString ProfilePageModel::tabKey() const {
+    return kTabKeys.value(tab_, kTabKeys.first());
+}
+
+QStringList ProfilePageModel::tabLabels() {
+    return profile_texts::kTabs;
+}
+
+QString ProfilePageModel::name() const {
+    return Session::displayNameOf(profile_);
+}
+
+QString ProfilePageModel::username() const {
+    return profile_ ? profile_->username.value_or(QString()) : QString();
+}
+
+QString ProfilePageModel::avatarUrl() const {
+    return profile_ ? profile_->avatarUrl.value_or(QString()) : QString();
+}
+
+QUrl ProfilePageModel::bannerUrl() const {
+    return profile_ ? avatarPhotoUrl(profile_->bannerUrl.value_or(QString())) : QUrl();
+}
+
+QString ProfilePageModel::tierPill() const {
+    return score_ ? profile_texts::kTierPrefix + score_->tierLabel : QString();
+}
+
+QString ProfilePageModel::ringStyle() const {
+    return score_ ? score_->tierId : u"default"_s;
+}
+
+void ProfilePageModel::setScore(std::optional<ScoreSummary> score) {
+    score_ = std::move(score);
+    Q_EMIT scoreChanged();
+}
+
+QCoro::Task<> ProfilePageModel::loadTask() {
+    return loadFor(this);
+}
+
+void ProfilePageModel::load() {
+    startDetached(loadTask());
+}
+
+void ProfilePageModel::setProfile(UserProfile profile) {
+    deliverSavedProfile(this, services_, std::move(profile));
+}
+
+void ProfilePageModel::selectTab(int tab) {
+    if (tab == tab_) {
+        return;
+    }
+    tab_ = tab;
+    Q_EMIT tabChanged();
+}
+
+void ProfilePageModel::openPublicProfile() const {
+    const std::optional<QUrl> url =
+        publicProfileUrl(services_.websiteUrl, profile_ ? profile_->username : std::nullopt);
+    if (url && services_.openUrl) {
+        services_.openUrl(*url);
+    }
+}
+
+QCoro::Task<> ProfilePageModel::loadFor(QPointer<ProfilePageModel> self) {
+    const ProfileServices services = self->services_;
+    if (services.session == nullptr) {
+        co_return;
+    }
+    const int ticket = ++self->issued_;
+    const QString token = services.accessToken();
+    std::optional<UserProfile> loaded;
+    try {
+        UserProfile answered = co_await services.session->api().myProfile(token);
+        loaded = std::move(answered);
+    } catch (const ApiException& failure) {
+        if (self != nullptr) {
+            self->setError(failure.message());
+        }
+        co_return;
+    }
+    if (self == nullptr || !self->showProfile(ticket, *loaded)) {
+        co_return;
+    }
+    self->setError(QString());
+    if (services.session != nullptr) {
+        services.session->setProfile(*loaded);
+    }
+    if (loaded->username) {
+        startDetached(loadFollowCounts(self, *loaded->username));
+    }
+    startDetached(loadFriendCount(self, token));
+}
+
+QCoro::Task<> ProfilePageModel::loadFollowCounts(QPointer<ProfilePageModel> self,
+                                                 QString username) {
+    const FollowCounts counts = co_await self->services_.session->api().followCounts(username);
+    if (self != nullptr) {
+        self->followersCount_ = counts.followersCount;
+        self->followingCount_ = counts.followingCount;
+        Q_EMIT self->countsChanged();
+    }
+}
+
+QCoro::Task<> ProfilePageModel::loadFriendCount(QPointer<ProfilePageModel> self, QString token) {
+    const QList<PublicUser> friends = co_await self->services_.session->api().friends(token);
+    if (self != nullptr) {
+        self->friendCount_ = friends.size();
+        Q_EMIT self->countsChanged();
+    }
+}
+
+bool ProfilePageModel::showProfile(int ticket, UserProfile profile) {
+    if (ticket < shown_) {
+        return false;
+    }
+    shown_ = ticket;
+    profile_ = std::move(profile);
+    Q_EMIT profileChanged();
+    return true;
+}
+
+void ProfilePageModel::setError(const QString& message) {
+    if (message != errorMessage_) {
+        errorMessage_ = message;
+        Q_EMIT errorChanged();
+    }
+}
+
+void deliverSavedProfile(const QPointer<ProfilePageModel>& page, const ProfileServices& services,
+                         UserProfile profile) {
+    if (page != nullptr) {
+        page->showProfile(++page->issued_, profile);
+    }
+    if (services.session != nullptr) {
+        services.session->setProfile(std::move(profile));
+    }
+    if (services.refreshSummary) {
+        services.refreshSummary();
+    }
+}
+
+}  // namespace korvane

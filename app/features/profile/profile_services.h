@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+#include "core/session/session.h"
+#include "ui/toast/toast.h"
+
+namespace korvane {
+
+// What the profile page and its tabs reach outside themselves. Each may be empty in tests.
+struct ProfileServices {
+    QPointer<Session> session;
+    // Starts the account summary's refresh without waiting for it.
+    std::function<void()> refreshSummary;
+    std::function<void(const QString& message, ToastKind kind, const QString& icon)> notify;
+    // Opens a website address in the system browser.
+    std::function<void(const QUrl& url)> openUrl;
+    // Lets the user choose one image file: its local path, or none when cancelled.
+    std::function<QCoro::Task<std::optional<QString>>()> pickImage;
+    // The platform website's base address, without a trailing slash.
+    QString websiteUrl;
+
+    QString accessToken() const;
+    void toast(const QString& message, ToastKind kind, const QString& icon = {}) const;
+};
+
+}  // namespace korvane

@@ -1,0 +1,90 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <visual_tree.h>
+
+#include "core/theme/palette_scope.h"
+#include "core/theme/theme_controller.h"
+#include "features/profile/edit_tab_model.h"
+#include "profile_fixture.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The profile page as the shell shows it, over a session on the fake platform.
+struct PageFixture : ProfileFixture {
+    ThemeController theme{*prefs};
+    QQmlEngine engine;
+    std::unique_ptr<ProfilePageModel> model;
+    std::unique_ptr<QQuickItem> page;
+
+    explicit PageFixture(std::optional<UserProfile> held) : ProfileFixture(std::move(held)) {
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        model = std::make_unique<ProfilePageModel>(services());
+        QQmlComponent component(
+            &engine, QUrl(u"qrc:/qt/qml/Korvane/App/features/profile/ProfilePage.qml"_s));
+        page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{u"model"_s, QVariant::fromValue(model.get())}})));
+        if (page == nullptr) {
+            qFatal("%s", qPrintable(component.errorString()));
+        }
+        engine.singletonInstance<PaletteScope*>(qmlTypeId("Korvane.App", 1, 0, "PaletteScope"))
+            ->setController(&theme);
+        page->setSize(QSizeF(960, 760));
+    }
+
+    QQuickItem* named(const QString& name) const {
+        const QList<QQuickItem*> found = itemsNamed(page.get(), name);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+};
+
+}  // namespace
+
+class ProfileViewsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Without a profile the placeholder shows, then the error view once the load failed.
+    void placeholderThenError() {
+        PageFixture f(std::nullopt);
+        f.server.route("GET", "/profile/me",
+                       FakeReply::json(500, R"({"message":"سرور در دسترس نیست"})"));
+        QVERIFY(f.named(u"placeholder"_s)->isVisible());
+        QVERIFY(!f.named(u"content"_s)->isVisible());
+        test::waitFor(f.model->loadTask());
+        QVERIFY(!f.named(u"placeholder"_s)->isVisible());
+        QVERIFY(f.named(u"errorView"_s)->isVisible());
+    }
+
+    // The header shows the held profile; a profile without a user name has no handle line
+    // and no website action. The edit button leads to the edit tab, whose fields are seeded.
+    void headerAndEditTab() {
+        PageFixture f(profileNamed("Ali", ""));
+        QVERIFY(f.named(u"content"_s)->isVisible());
+        QCOMPARE(f.named(u"name"_s)->property("text").toString(), u"Ali"_s);
+        QVERIFY(!f.named(u"handle"_s)->isVisible());
+        QVERIFY(!f.named(u"tierPill"_s)->isVisible());
+        QCOMPARE(f.named(u"showOnSite"_s)->property("hasAction").toBool(), false);
+        QCOMPARE(f.named(u"avatar"_s)->property("ringStyle").toString(), u"default"_s);
+        QVERIFY(f.named(u"bannerArt"_s)->isVisible());
+
+        f.model->selectTab(1);
+        QTRY_VERIFY(f.named(u"nameField"_s) != nullptr);
+        QQuickItem* nameField = f.named(u"nameField"_s);
+        QCOMPARE(nameField->property("text").toString(), u"Ali"_s);
+        QVERIFY(!f.named(u"saveButton"_s)->property("hasAction").toBool());
+        nameField->setProperty("text", u"Alia"_s);
+        QVERIFY(f.named(u"saveButton"_s)->property("hasAction").toBool());
+        QTRY_VERIFY(f.named(u"unsavedNote"_s)->height() > 0);
+    }
+};
+
+QTEST_MAIN(ProfileViewsTest)
+#include "tst_profile_views.moc"

@@ -133,26 +133,38 @@ Item {
     Component {
         id: gamesTab
 
-        TabPlaceholder {}
+        AccountsTab {
+            page: root.model
+            games: true
+        }
     }
     Component {
         id: socialTab
 
-        TabPlaceholder {}
+        AccountsTab {
+            page: root.model
+            games: false
+        }
     }
     Component {
         id: privacyTab
 
-        TabPlaceholder {}
+        PrivacyTab {
+            page: root.model
+        }
     }
     Component {
         id: pointsTab
 
-        TabPlaceholder {}
+        PointsTab {
+            page: root.model
+        }
     }
     Component {
         id: securityTab
 
-        TabPlaceholder {}
+        SecurityTab {
+            page: root.model
+        }
     }
 }

@@ -123,6 +123,21 @@ inline const QString kNotVerified = QStringLiteral("تأییدنشده");
 
 namespace korvane {
 
+// The label of a visibility value; the value itself when it has none.
+inline QString visibilityLabel(const QString& value) {
+    using namespace profile_texts;
+    if (value == QLatin1String("EVERYONE")) {
+        return kEveryone;
+    }
+    if (value == QLatin1String("FRIENDS")) {
+        return kFriendsOnly;
+    }
+    if (value == QLatin1String("NOBODY")) {
+        return kNobody;
+    }
+    return value;
+}
+
 // The profile texts the views show, for QML: ProfileTexts.all.retry.
 class ProfileTexts : public QObject {
     Q_OBJECT
@@ -132,6 +147,8 @@ class ProfileTexts : public QObject {
 
 public:
     using QObject::QObject;
+
+    Q_INVOKABLE static QString visibility(const QString& value) { return visibilityLabel(value); }
 
     static QVariantMap all() {
         using namespace profile_texts;

@@ -1,6 +1,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <visual_tree.h>
@@ -29,6 +30,9 @@ struct PageFixture : ProfileFixture {
         model = std::make_unique<ProfilePageModel>(services());
         QQmlComponent component(
             &engine, QUrl(u"qrc:/qt/qml/Korvane/App/features/profile/ProfilePage.qml"_s));
+        if (component.isError()) {
+            qFatal("%s", qPrintable(component.errorString()));
+        }
         page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
             {{u"model"_s, QVariant::fromValue(model.get())}})));
         if (page == nullptr) {
@@ -83,6 +87,29 @@ private Q_SLOTS:
         nameField->setProperty("text", u"Alia"_s);
         QVERIFY(f.named(u"saveButton"_s)->property("hasAction").toBool());
         QTRY_VERIFY(f.named(u"unsavedNote"_s)->height() > 0);
+    }
+
+    // Every tab builds without a warning at both widths, and a tab that is left goes away.
+    void everyTab_data() {
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("two columns") << qreal(960);
+        QTest::newRow("one column") << qreal(700);
+    }
+
+    void everyTab() {
+        QFETCH(qreal, width);
+        QTest::failOnWarning(QRegularExpression(u"qrc:/"_s));
+        PageFixture f(profileNamed("Ali"));
+        f.page->setWidth(width);
+        const QList<std::pair<int, QString>> shown = {
+            {1, u"nameField"_s},      {2, u"handleField"_s}, {3, u"handleField"_s},
+            {4, u"contactsSwitch"_s}, {5, u"content"_s},     {6, u"securityItem"_s},
+            {0, u"editIcon"_s}};
+        for (const auto& [tab, name] : shown) {
+            f.model->selectTab(tab);
+            QTRY_VERIFY(f.named(name) != nullptr);
+        }
+        QTRY_VERIFY(f.named(u"securityItem"_s) == nullptr);
     }
 };
 

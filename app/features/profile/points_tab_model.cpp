@@ -1,0 +1,81 @@
+#include "points_tab_model.h"
+
+#include "core/api/api_client.h"
+#include "core/records/score_records.h"
+#include "ui/text/text_helpers.h"
+
+namespace korvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kHistoryRows = 25;
+constexpr qsizetype kWalletRows = 20;
+
+QCoro::Task<QVariant> loadHistory(ProfileServices services) {
+    if (services.session == nullptr) {
+        co_return QVariant();
+    }
+    const QList<ScoreEntry> entries =
+        co_await services.session->api().scoreHistory(services.accessToken());
+    co_return historyRows(entries, QDateTime::currentDateTimeUtc());
+}
+
+QCoro::Task<QVariant> loadWallet(ProfileServices services) {
+    if (services.session == nullptr) {
+        co_return QVariant();
+    }
+    const WalletData wallet = co_await services.session->api().myWallet(services.accessToken());
+    co_return walletView(wallet, QDateTime::currentDateTimeUtc());
+}
+
+}  // namespace
+
+QVariantMap ledgerRow(const QString& title, const std::optional<QDateTime>& time, qint64 amount,
+                      const QDateTime& now) {
+    const bool gain = amount >= 0;
+    const QString sign = gain ? u"+"_s : u"\u2212"_s;
+    return {{u"title"_s, title},
+            {u"time"_s, timeAgo(time, now)},
+            {u"amount"_s, sign + toPersianDigits(gain ? amount : -amount)},
+            {u"gain"_s, gain}};
+}
+
+QVariantList historyRows(const QList<ScoreEntry>& entries, const QDateTime& now) {
+    QVariantList rows;
+    for (const ScoreEntry& entry : entries.first(qMin(entries.size(), kHistoryRows))) {
+        rows.append(ledgerRow(entry.note.value_or(scoreReasonLabel(entry.reason)), entry.createdAt,
+                              entry.amount, now));
+    }
+    return rows;
+}
+
+QVariantMap walletView(const WalletData& wallet, const QDateTime& now) {
+    QVariantList rows;
+    for (const TokenEntry& entry : wallet.entries.first(qMin(wallet.entries.size(), kWalletRows))) {
+        rows.append(ledgerRow(scoreReasonLabel(entry.reason), entry.createdAt, entry.amount, now));
+    }
+    return {{u"balance"_s, wallet.balance}, {u"rows"_s, rows}};
+}
+
+PointsTabModel::PointsTabModel(QObject* parent) : QObject(parent) {}
+
+void PointsTabModel::setPage(ProfilePageModel* page) {
+    if (page == page_) {
+        return;
+    }
+    page_ = page;
+    delete history_;
+    delete wallet_;
+    history_ = nullptr;
+    wallet_ = nullptr;
+    if (page != nullptr) {
+        const ProfileServices services = page->services();
+        history_ = new AsyncSource([services] { return loadHistory(services); }, this);
+        wallet_ = new AsyncSource([services] { return loadWallet(services); }, this);
+    }
+    Q_EMIT pageChanged();
+}
+
+}  // namespace korvane

@@ -1,0 +1,158 @@
+#include "privacy_tab_model.h"
+
+#include <QCoroSignal>
+
+#include <exception>
+
+#include "core/api/api_client.h"
+#include "core/api/api_exception.h"
+#include "core/async/detached.h"
+#include "features/profile/profile_texts.h"
+
+namespace korvane {
+
+using namespace Qt::StringLiterals;
+
+// The changes waiting to be sent, in the order chosen. It outlives the tab: choices made just
+// before leaving it are still sent.
+class PrivacyLane : public QObject {
+    Q_OBJECT
+
+public:
+    QList<ProfileChanges> waiting;
+    bool sending = false;
+
+Q_SIGNALS:
+    void idle();
+};
+
+namespace {
+
+ProfileChanges onlineChange(const QString& value) {
+    ProfileChanges change;
+    change.onlineVisibility = value;
+    return change;
+}
+
+ProfileChanges friendsChange(const QString& value) {
+    ProfileChanges change;
+    change.friendsVisibility = value;
+    return change;
+}
+
+ProfileChanges locationChange(const QString& value) {
+    ProfileChanges change;
+    change.locationVisibility = value;
+    return change;
+}
+
+ProfileChanges contactsChange(bool value) {
+    ProfileChanges change;
+    change.discoverableByContacts = value;
+    return change;
+}
+
+}  // namespace
+
+PrivacyTabModel::PrivacyTabModel(QObject* parent)
+    : QObject(parent), lane_(std::make_shared<PrivacyLane>()) {}
+
+PrivacyTabModel::~PrivacyTabModel() = default;
+
+void PrivacyTabModel::setPage(ProfilePageModel* page) {
+    if (page == page_) {
+        return;
+    }
+    page_ = page;
+    if (page != nullptr && page->profile()) {
+        const UserProfile& profile = *page->profile();
+        online_ = profile.onlineVisibility;
+        friends_ = profile.friendsVisibility;
+        location_ = profile.locationVisibility;
+        contacts_ = profile.discoverableByContacts;
+    }
+    Q_EMIT pageChanged();
+    Q_EMIT choicesChanged();
+}
+
+QStringList PrivacyTabModel::audiences() {
+    return {u"EVERYONE"_s, u"FRIENDS"_s, u"NOBODY"_s};
+}
+
+QStringList PrivacyTabModel::locationAudiences() {
+    return {u"FRIENDS"_s, u"NOBODY"_s};
+}
+
+void PrivacyTabModel::chooseOnline(const QString& value) {
+    online_ = value;
+    Q_EMIT choicesChanged();
+    enqueue(onlineChange(value));
+}
+
+void PrivacyTabModel::chooseFriends(const QString& value) {
+    friends_ = value;
+    Q_EMIT choicesChanged();
+    enqueue(friendsChange(value));
+}
+
+void PrivacyTabModel::chooseLocation(const QString& value) {
+    location_ = value;
+    Q_EMIT choicesChanged();
+    enqueue(locationChange(value));
+}
+
+void PrivacyTabModel::chooseContacts(bool value) {
+    contacts_ = value;
+    Q_EMIT choicesChanged();
+    enqueue(contactsChange(value));
+}
+
+QCoro::Task<> PrivacyTabModel::settled() {
+    const std::shared_ptr<PrivacyLane> lane = lane_;
+    if (lane->sending) {
+        co_await qCoro(lane.get(), &PrivacyLane::idle);
+    }
+}
+
+void PrivacyTabModel::enqueue(ProfileChanges change) {
+    if (page_ == nullptr) {
+        return;
+    }
+    lane_->waiting.append(std::move(change));
+    if (!lane_->sending) {
+        startDetached(send(lane_, this, page_, page_->services()));
+    }
+}
+
+QCoro::Task<> PrivacyTabModel::send(std::shared_ptr<PrivacyLane> lane,
+                                    QPointer<PrivacyTabModel> self, QPointer<ProfilePageModel> page,
+                                    ProfileServices services) {
+    lane->sending = true;
+    std::exception_ptr other;
+    while (!lane->waiting.isEmpty() && services.session != nullptr) {
+        const ProfileChanges change = lane->waiting.takeFirst();
+        try {
+            UserProfile saved =
+                co_await services.session->api().updateProfile(services.accessToken(), change);
+            deliverSavedProfile(page, services, std::move(saved));
+            if (self != nullptr) {
+                services.toast(profile_texts::kPrivacySaved, ToastKind::success, u"lock_rounded"_s);
+            }
+        } catch (const ApiException& failure) {
+            if (self != nullptr) {
+                services.toast(failure.message(), ToastKind::error);
+            }
+        } catch (...) {
+            other = std::current_exception();
+        }
+    }
+    lane->sending = false;
+    Q_EMIT lane->idle();
+    if (other) {
+        std::rethrow_exception(other);
+    }
+}
+
+}  // namespace korvane
+
+#include "privacy_tab_model.moc"

@@ -1,0 +1,70 @@
+#include "security_tab_model.h"
+
+#include "features/profile/profile_texts.h"
+
+namespace korvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariantMap item(const QString& icon, const QString& label, const QString& value, bool verified,
+                 bool missing) {
+    const QString pill = verified  ? profile_texts::kVerified
+                         : missing ? profile_texts::kNotRecorded
+                                   : profile_texts::kNotVerified;
+    return {{u"icon"_s, icon},
+            {u"label"_s, label},
+            {u"value"_s, value},
+            {u"verified"_s, verified},
+            {u"missing"_s, missing},
+            {u"pill"_s, pill},
+            {u"pillIcon"_s, verified ? u"verified_rounded"_s : u"error_outline_rounded"_s}};
+}
+
+}  // namespace
+
+QVariantList securityItems(const UserProfile& profile) {
+    return {
+        item(u"phone_iphone_rounded"_s, profile_texts::kPhone,
+             profile.phone.value_or(profile_texts::kMissingValue), profile.phoneVerified,
+             !profile.phone),
+        item(u"mail_rounded"_s, profile_texts::kEmail,
+             profile.email.value_or(profile_texts::kMissingValue), profile.emailVerified,
+             !profile.email),
+        item(u"lock_rounded"_s, profile_texts::kPassword,
+             profile.hasPassword ? profile_texts::kPasswordSet : profile_texts::kPasswordUnset,
+             profile.hasPassword, !profile.hasPassword),
+    };
+}
+
+SecurityTabModel::SecurityTabModel(QObject* parent) : QObject(parent) {}
+
+void SecurityTabModel::setPage(ProfilePageModel* page) {
+    if (page == page_) {
+        return;
+    }
+    if (page_ != nullptr) {
+        disconnect(page_, nullptr, this, nullptr);
+    }
+    page_ = page;
+    if (page != nullptr) {
+        connect(page, &ProfilePageModel::profileChanged, this, &SecurityTabModel::itemsChanged);
+    }
+    Q_EMIT pageChanged();
+    Q_EMIT itemsChanged();
+}
+
+QVariantList SecurityTabModel::items() const {
+    return page_ != nullptr && page_->profile() ? securityItems(*page_->profile()) : QVariantList();
+}
+
+void SecurityTabModel::openSettings() const {
+    if (page_ == nullptr || !page_->services().openUrl) {
+        return;
+    }
+    const ProfileServices& services = page_->services();
+    services.openUrl(QUrl(services.websiteUrl + u"/profile/edit#security"_s, QUrl::StrictMode));
+}
+
+}  // namespace korvane

@@ -1,0 +1,321 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/records/score_records.h"
+#include "features/profile/accounts_tab_model.h"
+#include "features/profile/points_tab_model.h"
+#include "features/profile/privacy_tab_model.h"
+#include "features/profile/profile_texts.h"
+#include "features/profile/security_tab_model.h"
+#include "profile_fixture.h"
+
+using namespace korvane;
+using namespace korvane::test;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kPrivacySaved = u"تنظیم حریم خصوصی ذخیره شد"_s;
+const QByteArray kLinked =
+    R"({"username":"ali","gameAccounts":[{"id":"g/1","platform":"steam","handle":"ali_s"}],
+        "socialAccounts":[{"id":"s1","platform":"myspace","handle":"ali_m"}]})";
+
+UserProfile profileFrom(const QByteArray& json) {
+    return UserProfile::fromJson(nlohmann::json::parse(json));
+}
+
+// A page over a held profile, its reload answered from `answer`.
+struct TabFixture : ProfileFixture {
+    ProfilePageModel page{services()};
+
+    explicit TabFixture(const QByteArray& held = kLinked) : ProfileFixture(profileFrom(held)) {
+        server.route("GET", "/profile/me", FakeReply::json(200, held));
+    }
+
+    QList<QByteArray> sent() const {
+        QList<QByteArray> lines;
+        for (const RecordedRequest& request : server.requests()) {
+            if (request.path() != "/friends" && !request.path().startsWith("/follow/")) {
+                lines.append(request.method + ' ' + request.target + ' ' + request.body);
+            }
+        }
+        return lines;
+    }
+};
+
+}  // namespace
+
+class ProfileSettingsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void accountTabs() {
+        TabFixture f;
+        AccountsTabModel games;
+        games.setPage(&f.page);
+        AccountsTabModel social;
+        social.setGames(false);
+        social.setPage(&f.page);
+        QCOMPARE(games.platform(), u"steam"_s);
+        QCOMPARE(social.platform(), u"instagram"_s);
+        QCOMPARE(games.caption(), u"پلتفرم"_s);
+        QCOMPARE(social.handleLabel(), u"نام کاربری یا شناسه"_s);
+        QCOMPARE(games.choices().size(), 5);
+        QCOMPARE(social.choices().size(), 8);
+        const QVariantMap unknown = social.accounts().value(0).toMap();
+        QCOMPARE(unknown.value(u"label"_s).toString(), u"myspace"_s);
+        QCOMPARE(unknown.value(u"icon"_s).toString(), u"link_rounded"_s);
+    }
+
+    // An add sends the trimmed handle, empties the field, waits for the page's reload and then
+    // says so; a blank handle sends nothing; a second add while one runs sends nothing.
+    void add() {
+        TabFixture f;
+        FakeReply added = FakeReply::json(201, R"({"id":"g2","platform":"xbox","handle":"bob"})");
+        added.delay = 100ms;
+        f.server.route("POST", "/profile/me/game-accounts", added);
+        f.server.route("GET", "/profile/me",
+                       FakeReply::json(200, R"({"username":"ali","gameAccounts":[
+                           {"id":"g2","platform":"xbox","handle":"bob"}]})"));
+        AccountsTabModel tab;
+        tab.setPage(&f.page);
+
+        tab.setHandle(u"   "_s);
+        test::waitFor(tab.addTask());
+        QVERIFY(f.sent().isEmpty());
+        QCOMPARE(f.toasts,
+                 (QList<Toasted>{{u"شناسه\u200Cی حساب را بنویس"_s, ToastKind::error, QString()}}));
+        f.toasts.clear();
+
+        tab.setPlatform(u"xbox"_s);
+        tab.setHandle(u"  bob "_s);
+        auto first = tab.addTask();
+        QVERIFY(tab.busy());
+        test::waitFor(tab.addTask());
+        test::waitFor(std::move(first));
+        QCOMPARE(f.sent(),
+                 (QList<QByteArray>{
+                     R"(POST /profile/me/game-accounts {"platform":"xbox","handle":"bob"})",
+                     "GET /profile/me "}));
+        QVERIFY(tab.handle().isEmpty());
+        QVERIFY(!tab.busy());
+        QCOMPARE(tab.accounts().size(), 1);
+        QCOMPARE(f.toasts, (QList<Toasted>{{u"حساب اضافه شد"_s, ToastKind::success, QString()}}));
+    }
+
+    void refusedAddKeepsHandle() {
+        TabFixture f;
+        f.server.route("POST", "/profile/me/social-accounts",
+                       FakeReply::json(409, R"({"message":"این حساب قبلا اضافه شده است"})"));
+        AccountsTabModel tab;
+        tab.setGames(false);
+        tab.setPage(&f.page);
+        tab.setHandle(u"ali"_s);
+        test::waitFor(tab.addTask());
+        QCOMPARE(
+            f.sent(),
+            (QList<QByteArray>{
+                R"(POST /profile/me/social-accounts {"platform":"instagram","handle":"ali"})"}));
+        QCOMPARE(tab.handle(), u"ali"_s);
+        QVERIFY(!tab.busy());
+        QCOMPARE(f.toasts,
+                 (QList<Toasted>{{u"این حساب قبلا اضافه شده است"_s, ToastKind::error, QString()}}));
+    }
+
+    // The id goes into the path as one encoded segment; the page reloads and nothing is toasted;
+    // a refused removal is toasted.
+    void remove_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<int>("toasts");
+
+        QTest::newRow("removed") << 200
+                                 << QList<QByteArray>{"DELETE /profile/me/game-accounts/g%2F1 ",
+                                                      "GET /profile/me "}
+                                 << 0;
+        QTest::newRow("refused") << 404
+                                 << QList<QByteArray>{"DELETE /profile/me/game-accounts/g%2F1 "}
+                                 << 1;
+    }
+
+    void remove() {
+        QFETCH(int, status);
+        TabFixture f;
+        FakeReply answer = FakeReply::json(status, R"({"message":"حساب پیدا نشد"})");
+        answer.delay = 50ms;
+        f.server.route("DELETE", "/profile/me/game-accounts/g%2F1", answer);
+        AccountsTabModel tab;
+        tab.setPage(&f.page);
+        auto running = tab.removeTask(u"g/1"_s);
+        QCOMPARE(tab.removingId(), u"g/1"_s);
+        test::waitFor(std::move(running));
+        QVERIFY(tab.removingId().isEmpty());
+        QTEST(f.sent(), "sent");
+        QTEST(int(f.toasts.size()), "toasts");
+    }
+
+    // Each choice sends only its own key, also when it is the one already chosen.
+    void privacyChoice_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QByteArray>("body");
+
+        QTest::newRow("online") << u"online"_s << QVariant(u"NOBODY"_s)
+                                << QByteArray(R"({"onlineVisibility":"NOBODY"})");
+        QTest::newRow("friends, same again") << u"friends"_s << QVariant(u"EVERYONE"_s)
+                                             << QByteArray(R"({"friendsVisibility":"EVERYONE"})");
+        QTest::newRow("location") << u"location"_s << QVariant(u"NOBODY"_s)
+                                  << QByteArray(R"({"locationVisibility":"NOBODY"})");
+        QTest::newRow("contacts") << u"contacts"_s << QVariant(true)
+                                  << QByteArray(R"({"discoverableByContacts":true})");
+    }
+
+    void privacyChoice() {
+        QFETCH(QString, row);
+        QFETCH(QVariant, value);
+        TabFixture f(R"({"username":"ali"})");
+        f.server.route("PATCH", "/profile/me", FakeReply::json(200, R"({"username":"ali"})"));
+        PrivacyTabModel tab;
+        tab.setPage(&f.page);
+        QCOMPARE(tab.online(), u"EVERYONE"_s);
+        QCOMPARE(tab.location(), u"FRIENDS"_s);
+        QVERIFY(!tab.contacts());
+        if (row == u"online") {
+            tab.chooseOnline(value.toString());
+        } else if (row == u"friends") {
+            tab.chooseFriends(value.toString());
+        } else if (row == u"location") {
+            tab.chooseLocation(value.toString());
+        } else {
+            tab.chooseContacts(value.toBool());
+        }
+        test::waitFor(tab.settled());
+        QFETCH(QByteArray, body);
+        QCOMPARE(f.sent(), QList<QByteArray>{"PATCH /profile/me " + body});
+        QCOMPARE(f.toasts,
+                 (QList<Toasted>{{kPrivacySaved, ToastKind::success, u"lock_rounded"_s}}));
+        QCOMPARE(f.summaryRefreshes, 1);
+    }
+
+    // Two quick toggles go out one after the other, in order, each with its own toast; a refused
+    // one is toasted and the switch keeps the chosen value.
+    void privacyToggles() {
+        TabFixture f(R"({"username":"ali"})");
+        int answered = 0;
+        f.server.setHandler([&answered](const RecordedRequest& request) {
+            ++answered;
+            FakeReply reply = request.body.contains("true")
+                                  ? FakeReply::json(200, R"({"discoverableByContacts":true})")
+                                  : FakeReply::json(400, R"({"message":"مقدار نامعتبر است"})");
+            reply.delay = 60ms;
+            return reply;
+        });
+        PrivacyTabModel tab;
+        tab.setPage(&f.page);
+        tab.chooseContacts(true);
+        tab.chooseContacts(false);
+        QVERIFY(!tab.contacts());
+        QTest::qWait(30);
+        QCOMPARE(f.server.requests().size(), 1);
+        test::waitFor(tab.settled());
+        QCOMPARE(f.server.requestLines(),
+                 (QList<QByteArray>{R"(PATCH /profile/me {"discoverableByContacts":true})",
+                                    R"(PATCH /profile/me {"discoverableByContacts":false})"}));
+        QCOMPARE(f.toasts, (QList<Toasted>{{kPrivacySaved, ToastKind::success, u"lock_rounded"_s},
+                                           {u"مقدار نامعتبر است"_s, ToastKind::error, QString()}}));
+        QVERIFY(!tab.contacts());
+        QCOMPARE(f.summaryRefreshes, 1);
+    }
+
+    void visibilityLabels() {
+        QCOMPARE(visibilityLabel(u"EVERYONE"_s), u"همه"_s);
+        QCOMPARE(visibilityLabel(u"FRIENDS"_s), u"فقط دوستان"_s);
+        QCOMPARE(visibilityLabel(u"NOBODY"_s), u"هیچ\u200Cکس"_s);
+        QCOMPARE(visibilityLabel(u"CUSTOM"_s), u"CUSTOM"_s);
+    }
+
+    void ledgerRows_data() {
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gain");
+
+        QTest::newRow("gain") << qint64(1250) << u"+۱۲۵۰"_s << true;
+        QTest::newRow("zero") << qint64(0) << u"+۰"_s << true;
+        QTest::newRow("loss") << qint64(-15) << u"\u2212۱۵"_s << false;
+    }
+
+    void ledgerRows() {
+        QFETCH(qint64, amount);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QVariantMap row = ledgerRow(u"x"_s, now.addSecs(-3 * 86400), amount, now);
+        QTEST(row.value(u"amount"_s).toString(), "text");
+        QTEST(row.value(u"gain"_s).toBool(), "gain");
+        QCOMPARE(row.value(u"time"_s).toString(), u"۳ روز پیش"_s);
+    }
+
+    // 30 entries give 25 history rows and 20 wallet rows; a note replaces the label in the
+    // history only.
+    void histories() {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QList<ScoreEntry> points(30);
+        points[0].reason = u"daily_login"_s;
+        points[1].reason = u"daily_login"_s;
+        points[1].note = u"جایزه‌ی مسابقه"_s;
+        const QVariantList history = historyRows(points, now);
+        QCOMPARE(history.size(), 25);
+        QCOMPARE(history.at(0).toMap().value(u"title"_s).toString(), u"حضور روزانه"_s);
+        QCOMPARE(history.at(1).toMap().value(u"title"_s).toString(),
+                 u"جایزه‌ی مسابقه"_s);
+
+        WalletData wallet;
+        wallet.balance = 480;
+        wallet.entries.resize(30);
+        wallet.entries[0].reason = u"mission"_s;
+        const QVariantMap view = walletView(wallet, now);
+        QCOMPARE(view.value(u"balance"_s).toLongLong(), 480);
+        QCOMPARE(view.value(u"rows"_s).toList().size(), 20);
+        QCOMPARE(view.value(u"rows"_s).toList().at(0).toMap().value(u"title"_s).toString(),
+                 u"ماموریت"_s);
+    }
+
+    void security_data() {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("pills");
+
+        QTest::newRow("nothing") << QByteArray("{}")
+                                 << QStringList{u"\u2014"_s, u"\u2014"_s, u"تنظیم نشده"_s}
+                                 << QStringList{u"ثبت نشده"_s, u"ثبت نشده"_s, u"ثبت نشده"_s};
+        QTest::newRow("everything")
+            << QByteArray(R"({"phone":"09120000000","phoneVerified":true,
+                                               "email":"a@b.ir","emailVerified":false,
+                                               "hasPassword":true})")
+            << QStringList{u"09120000000"_s, u"a@b.ir"_s,
+                           u"\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022"_s}
+            << QStringList{u"تأییدشده"_s, u"تأییدنشده"_s, u"تأییدشده"_s};
+    }
+
+    void security() {
+        QFETCH(QByteArray, profile);
+        QStringList values;
+        QStringList pills;
+        for (const QVariant& item : securityItems(profileFrom(profile))) {
+            values.append(item.toMap().value(u"value"_s).toString());
+            pills.append(item.toMap().value(u"pill"_s).toString());
+        }
+        QTEST(values, "values");
+        QTEST(pills, "pills");
+    }
+
+    void securitySettingsAddress() {
+        TabFixture f;
+        SecurityTabModel tab;
+        tab.setPage(&f.page);
+        tab.openSettings();
+        QCOMPARE(f.opened, QList<QUrl>{QUrl(u"https://site.example/profile/edit#security"_s)});
+    }
+};
+
+QTEST_GUILESS_MAIN(ProfileSettingsTest)
+#include "tst_profile_settings.moc"

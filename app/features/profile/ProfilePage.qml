@@ -6,7 +6,9 @@ import Korvane.App
 Item {
     id: root
 
-    required property ProfilePageModel model
+    required property ShellModel shell
+    required property QtObject pageModel
+    readonly property ProfilePageModel model: root.pageModel
     readonly property var p: PaletteScope.palette
 
     Skeleton {

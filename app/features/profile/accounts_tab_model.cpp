@@ -170,11 +170,11 @@ QCoro::Task<> AccountsTabModel::addFor(QPointer<AccountsTabModel> self, QString 
             self->setHandle(QString());
         }
         co_await reloadPage(page);
-        if (self != nullptr) {
+        if (tabShown(self)) {
             services.toast(profile_texts::kAccountAdded, ToastKind::success);
         }
     } catch (const ApiException& failure) {
-        if (self != nullptr) {
+        if (tabShown(self)) {
             services.toast(failure.message(), ToastKind::error);
         }
     } catch (...) {
@@ -200,7 +200,7 @@ QCoro::Task<> AccountsTabModel::removeFor(QPointer<AccountsTabModel> self, QStri
         co_await removeAccount(services.session->api(), self->games_, services.accessToken(), id);
         co_await reloadPage(page);
     } catch (const ApiException& failure) {
-        if (self != nullptr) {
+        if (tabShown(self)) {
             services.toast(failure.message(), ToastKind::error);
         }
     } catch (...) {

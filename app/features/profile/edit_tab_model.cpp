@@ -142,11 +142,11 @@ QCoro::Task<> EditTabModel::saveFor(QPointer<EditTabModel> self) {
         UserProfile saved =
             co_await services.session->api().updateProfile(services.accessToken(), changes);
         deliverSavedProfile(page, services, std::move(saved));
-        if (self != nullptr) {
+        if (tabShown(self)) {
             services.toast(profile_texts::kSaved, ToastKind::success);
         }
     } catch (const ApiException& failure) {
-        if (self != nullptr) {
+        if (tabShown(self)) {
             services.toast(failure.message(), ToastKind::error);
         }
     } catch (...) {
@@ -182,13 +182,13 @@ QCoro::Task<> EditTabModel::uploadFor(QPointer<EditTabModel> self, QString kind,
         UserProfile saved =
             co_await services.session->api().updateProfile(token, imageChange(kind, url));
         deliverSavedProfile(page, services, std::move(saved));
-        if (self != nullptr) {
+        if (tabShown(self)) {
             services.toast(
                 kind == u"avatar"_s ? profile_texts::kAvatarChanged : profile_texts::kBannerChanged,
                 ToastKind::success, u"image_rounded"_s);
         }
     } catch (const ApiException& failure) {
-        if (self != nullptr) {
+        if (tabShown(self)) {
             services.toast(failure.message(), ToastKind::error);
         }
     } catch (...) {

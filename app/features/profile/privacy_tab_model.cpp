@@ -135,11 +135,11 @@ QCoro::Task<> PrivacyTabModel::send(std::shared_ptr<PrivacyLane> lane,
             UserProfile saved =
                 co_await services.session->api().updateProfile(services.accessToken(), change);
             deliverSavedProfile(page, services, std::move(saved));
-            if (self != nullptr) {
+            if (tabShown(self)) {
                 services.toast(profile_texts::kPrivacySaved, ToastKind::success, u"lock_rounded"_s);
             }
         } catch (const ApiException& failure) {
-            if (self != nullptr) {
+            if (tabShown(self)) {
                 services.toast(failure.message(), ToastKind::error);
             }
         } catch (...) {

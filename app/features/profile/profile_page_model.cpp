@@ -2,8 +2,8 @@
 
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
-#include "core/api/operations_encoding.h"
 #include "core/async/detached.h"
+#include "core/channels/website_links.h"
 #include "core/records/social_records.h"
 #include "features/profile/profile_texts.h"
 #include "ui/avatar/avatar_helpers.h"
@@ -19,16 +19,8 @@ const QStringList kTabKeys = {u"overview"_s, u"edit"_s,   u"games"_s,   u"social
 
 }  // namespace
 
-std::optional<QUrl> publicProfileUrl(const QString& websiteUrl,
-                                     const std::optional<QString>& username) {
-    if (!username) {
-        return std::nullopt;
-    }
-    return QUrl(websiteUrl + u"/@"_s + encodePathSegment(*username), QUrl::StrictMode);
-}
-
 ProfilePageModel::ProfilePageModel(ProfileServices services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {
+    : PageModel(parent), services_(std::move(services)) {
     if (services_.session != nullptr) {
         profile_ = services_.session->profile();
     }
@@ -92,10 +84,8 @@ void ProfilePageModel::selectTab(int tab) {
 }
 
 void ProfilePageModel::openPublicProfile() const {
-    const std::optional<QUrl> url =
-        publicProfileUrl(services_.websiteUrl, profile_ ? profile_->username : std::nullopt);
-    if (url && services_.openUrl) {
-        services_.openUrl(*url);
+    if (canOpenPublic() && services_.openUrl) {
+        services_.openUrl(websiteUrl(u"/@"_s, *profile_->username));
     }
 }
 
@@ -111,12 +101,12 @@ QCoro::Task<> ProfilePageModel::loadFor(QPointer<ProfilePageModel> self) {
         UserProfile answered = co_await services.session->api().myProfile(token);
         loaded = std::move(answered);
     } catch (const ApiException& failure) {
-        if (self != nullptr) {
+        if (self != nullptr && self->isShown()) {
             self->setError(failure.message());
         }
         co_return;
     }
-    if (self == nullptr || !self->showProfile(ticket, *loaded)) {
+    if (self == nullptr || !self->isShown() || !self->showProfile(ticket, *loaded)) {
         co_return;
     }
     self->setError(QString());
@@ -132,7 +122,7 @@ QCoro::Task<> ProfilePageModel::loadFor(QPointer<ProfilePageModel> self) {
 QCoro::Task<> ProfilePageModel::loadFollowCounts(QPointer<ProfilePageModel> self,
                                                  QString username) {
     const FollowCounts counts = co_await self->services_.session->api().followCounts(username);
-    if (self != nullptr) {
+    if (self != nullptr && self->isShown()) {
         self->followersCount_ = counts.followersCount;
         self->followingCount_ = counts.followingCount;
         Q_EMIT self->countsChanged();
@@ -141,7 +131,7 @@ QCoro::Task<> ProfilePageModel::loadFollowCounts(QPointer<ProfilePageModel> self
 
 QCoro::Task<> ProfilePageModel::loadFriendCount(QPointer<ProfilePageModel> self, QString token) {
     const QList<PublicUser> friends = co_await self->services_.session->api().friends(token);
-    if (self != nullptr) {
+    if (self != nullptr && self->isShown()) {
         self->friendCount_ = friends.size();
         Q_EMIT self->countsChanged();
     }
@@ -166,7 +156,7 @@ void ProfilePageModel::setError(const QString& message) {
 
 void deliverSavedProfile(const QPointer<ProfilePageModel>& page, const ProfileServices& services,
                          UserProfile profile) {
-    if (page != nullptr) {
+    if (page != nullptr && page->isShown()) {
         page->showProfile(++page->issued_, profile);
     }
     if (services.session != nullptr) {

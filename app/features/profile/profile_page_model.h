@@ -12,17 +12,13 @@
 #include "core/records/score_records.h"
 #include "core/records/user_profile.h"
 #include "features/profile/profile_services.h"
+#include "features/shell/page_model.h"
 
 namespace korvane {
 
-// The public profile page of a user on the website, the user name as one path segment; none
-// without a user name.
-std::optional<QUrl> publicProfileUrl(const QString& websiteUrl,
-                                     const std::optional<QString>& username);
-
 // The profile page: the profile it shows (from the session at first, then from the platform),
 // the follow and friend counts, the selected tab and what the header derives from them.
-class ProfilePageModel : public QObject {
+class ProfilePageModel : public PageModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the home shell")
@@ -55,6 +51,9 @@ public:
     explicit ProfilePageModel(ProfileServices services, QObject* parent = nullptr);
 
     const ProfileServices& services() const { return services_; }
+    // False once the shell switched away: answers then change nothing on the page and its tabs.
+    bool isShown() const { return !disposed_; }
+    void dispose() override { disposed_ = true; }
     const std::optional<UserProfile>& profile() const { return profile_; }
 
     int tab() const { return tab_; }
@@ -120,7 +119,14 @@ private:
     // Loads and saves are numbered as they start; an answer older than the shown one is dropped.
     int issued_ = 0;
     int shown_ = 0;
+    bool disposed_ = false;
 };
+
+// A tab is still shown while it exists and its page is.
+template <typename Tab>
+bool tabShown(const QPointer<Tab>& tab) {
+    return tab != nullptr && tab->page() != nullptr && tab->page()->isShown();
+}
 
 // Hands a profile the platform returned after a change to the page while it is still shown,
 // and to the session and the account summary in any case.

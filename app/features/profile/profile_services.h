@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/session/session.h"
-#include "ui/toast/toast.h"
+#include "ui/toast/toast_notifier.h"
 
 namespace korvane {
 
@@ -23,8 +23,6 @@ struct ProfileServices {
     std::function<void(const QUrl& url)> openUrl;
     // Lets the user choose one image file: its local path, or none when cancelled.
     std::function<QCoro::Task<std::optional<QString>>()> pickImage;
-    // The platform website's base address, without a trailing slash.
-    QString websiteUrl;
 
     QString accessToken() const;
     void toast(const QString& message, ToastKind kind, const QString& icon = {}) const;

@@ -1,5 +1,6 @@
 #include "security_tab_model.h"
 
+#include "core/channels/website_links.h"
 #include "features/profile/profile_texts.h"
 
 namespace korvane {
@@ -63,8 +64,7 @@ void SecurityTabModel::openSettings() const {
     if (page_ == nullptr || !page_->services().openUrl) {
         return;
     }
-    const ProfileServices& services = page_->services();
-    services.openUrl(QUrl(services.websiteUrl + u"/profile/edit#security"_s, QUrl::StrictMode));
+    page_->services().openUrl(websiteUrl(u"/profile/edit#security"_s));
 }
 
 }  // namespace korvane

@@ -6,6 +6,7 @@ target_sources(korvane_app PRIVATE
     features/profile/platform_tables.cpp features/profile/platform_tables.h
     features/profile/points_tab_model.cpp features/profile/points_tab_model.h
     features/profile/privacy_tab_model.cpp features/profile/privacy_tab_model.h
+    features/profile/profile_page_factory.cpp features/profile/profile_page_factory.h
     features/profile/profile_page_model.cpp features/profile/profile_page_model.h
     features/profile/profile_services.cpp features/profile/profile_services.h
     features/profile/profile_texts.h

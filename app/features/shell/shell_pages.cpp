@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "features/dashboard/dashboard_model.h"
 #include "features/library/library_page_model.h"
+#include "features/profile/profile_page_factory.h"
 
 namespace korvane {
 
@@ -16,7 +17,7 @@ PageModel* createPageModel(ShellPage page, const PageContext& context, QObject* 
         case ShellPage::dashboard:
             return new DashboardModel(context, parent);
         case ShellPage::profile:
-            break;
+            return createProfilePage(context, parent);
     }
     return nullptr;
 }

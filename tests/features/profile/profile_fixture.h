@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QNetworkAccessManager>
-#include <QTemporaryDir>
+#include <korvane/build_settings.h>
+#include <platform_session.h>
 
-#include <fake_platform_server.h>
-#include <memory_secret_store.h>
-#include <wait_for.h>
-
-#include <chrono>
-#include <memory>
-
-#include "core/api/api_client.h"
-#include "core/prefs/prefs.h"
 #include "core/records/user_profile.h"
-#include "core/session/session.h"
 #include "features/profile/profile_page_model.h"
 
 namespace korvane::test {
+
+// The website address of a path, as the build sets the website.
+inline QString onWebsite(const QString& path) {
+    return QString::fromLatin1(build::kWebsiteUrl) + path;
+}
 
 // A profile answer of the platform.
 inline QByteArray profileAnswer(const QByteArray& displayName, const QByteArray& username = "ali",
@@ -43,23 +38,14 @@ struct Toasted {
 
 // A signed-in session over the fake platform, and the services the profile page gets, which
 // record toasts, opened addresses and summary refreshes.
-struct ProfileFixture {
-    QTemporaryDir dir;
-    std::unique_ptr<Prefs> prefs = Prefs::openFile(dir.filePath(QStringLiteral("prefs.ini")));
-    FakePlatformServer server;
-    QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(),
-                  ApiBounds{std::chrono::milliseconds(2000), std::chrono::milliseconds(2000)}};
-    MemorySecretStore secrets;
-    Session session{*prefs, api, secrets};
+struct ProfileFixture : PlatformSession {
     QList<Toasted> toasts;
     QList<QUrl> opened;
     int summaryRefreshes = 0;
     std::optional<QString> picked;
 
     explicit ProfileFixture(std::optional<UserProfile> held = std::nullopt) {
-        korvane::test::waitFor(
-            session.setTokens(TokenPair{QStringLiteral("a1"), QStringLiteral("r1")}, false));
+        signIn();
         if (held) {
             session.setProfile(*held);
         }
@@ -74,7 +60,6 @@ struct ProfileFixture {
         };
         services.openUrl = [this](const QUrl& url) { opened.append(url); };
         services.pickImage = [this]() -> QCoro::Task<std::optional<QString>> { co_return picked; };
-        services.websiteUrl = QStringLiteral("https://site.example");
         return services;
     }
 };

@@ -157,10 +157,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");  // empty: no website action
 
         QTest::newRow("display name") << QByteArray(R"({"displayName":"علی","username":"ali"})")
-                                      << u"علی"_s << u"https://site.example/@ali"_s;
-        QTest::newRow("user name only")
-            << QByteArray("{\"username\":\"a b/?#..\"}") << u"a b/?#.."_s
-            << u"https://site.example/@a%20b%2F%3F%23.."_s;
+                                      << u"علی"_s << onWebsite(u"/@ali"_s);
+        QTest::newRow("user name only") << QByteArray("{\"username\":\"a b/?#..\"}")
+                                        << u"a b/?#.."_s << onWebsite(u"/@a%20b%2F%3F%23.."_s);
         QTest::newRow("neither") << QByteArray(R"({"displayName":""})") << u"گیمر"_s << QString();
     }
 

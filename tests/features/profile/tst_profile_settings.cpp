@@ -313,7 +313,7 @@ private Q_SLOTS:
         SecurityTabModel tab;
         tab.setPage(&f.page);
         tab.openSettings();
-        QCOMPARE(f.opened, QList<QUrl>{QUrl(u"https://site.example/profile/edit#security"_s)});
+        QCOMPARE(f.opened, QList<QUrl>{QUrl(onWebsite(u"/profile/edit#security"_s))});
     }
 };
 

@@ -34,7 +34,8 @@ struct PageFixture : ProfileFixture {
             qFatal("%s", qPrintable(component.errorString()));
         }
         page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{u"model"_s, QVariant::fromValue(model.get())}})));
+            {{u"shell"_s, QVariant::fromValue<QObject*>(nullptr)},
+             {u"pageModel"_s, QVariant::fromValue(model.get())}})));
         if (page == nullptr) {
             qFatal("%s", qPrintable(component.errorString()));
         }

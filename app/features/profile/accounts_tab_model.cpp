@@ -1,9 +1,6 @@
 #include "accounts_tab_model.h"
 
-#include <exception>
-
 #include "core/api/api_client.h"
-#include "core/api/api_exception.h"
 #include "core/async/detached.h"
 #include "features/profile/profile_texts.h"
 
@@ -13,20 +10,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<> addAccount(ApiClient& api, bool games, QString token, QString platform,
-                         QString handle) {
-    if (games) {
-        co_await api.addGameAccount(token, platform, handle);
-    } else {
-        co_await api.addSocialAccount(token, platform, handle);
+QCoro::Task<> addAccount(ProfileServices services, bool games, QString platform, QString handle,
+                         QPointer<AccountsTabModel> tab) {
+    if (services.session == nullptr) {
+        co_return;
+    }
+    const QPointer<ProfilePageModel> page = tab->page();
+    const QString token = services.accessToken();
+    ApiClient& api = services.session->api();
+    auto adding = games ? api.addGameAccount(token, platform, handle)
+                        : api.addSocialAccount(token, platform, handle);
+    co_await std::move(adding);
+    if (tab != nullptr) {
+        tab->setHandle(QString());
+    }
+    if (page != nullptr) {
+        co_await page->loadTask();
+    }
+    if (tabShown(tab)) {
+        services.toast(profile_texts::kAccountAdded, ToastKind::success);
     }
 }
 
-QCoro::Task<> removeAccount(ApiClient& api, bool games, QString token, QString id) {
-    if (games) {
-        co_await api.removeGameAccount(token, id);
-    } else {
-        co_await api.removeSocialAccount(token, id);
+QCoro::Task<> removeAccount(ProfileServices services, bool games, QString id,
+                            QPointer<ProfilePageModel> page) {
+    if (services.session == nullptr) {
+        co_return;
+    }
+    const QString token = services.accessToken();
+    ApiClient& api = services.session->api();
+    auto removing = games ? api.removeGameAccount(token, id) : api.removeSocialAccount(token, id);
+    co_await std::move(removing);
+    if (page != nullptr) {
+        co_await page->loadTask();
     }
 }
 
@@ -34,30 +50,10 @@ QCoro::Task<> nothing() {
     co_return;
 }
 
-// The page loads the profile again, while it is still shown.
-QCoro::Task<> reloadPage(QPointer<ProfilePageModel> page) {
-    if (page != nullptr) {
-        co_await page->loadTask();
-    }
-}
-
 }  // namespace
 
-AccountsTabModel::AccountsTabModel(QObject* parent) : QObject(parent) {}
-
-void AccountsTabModel::setPage(ProfilePageModel* page) {
-    if (page == page_) {
-        return;
-    }
-    if (page_ != nullptr) {
-        disconnect(page_, nullptr, this, nullptr);
-    }
-    page_ = page;
-    if (page != nullptr) {
-        connect(page, &ProfilePageModel::profileChanged, this, &AccountsTabModel::accountsChanged);
-    }
-    Q_EMIT pageChanged();
-    Q_EMIT accountsChanged();
+AccountsTabModel::AccountsTabModel(QObject* parent) : ProfileTabModel(parent) {
+    connect(this, &ProfileTabModel::profileChanged, this, &AccountsTabModel::accountsChanged);
 }
 
 void AccountsTabModel::setGames(bool games) {
@@ -85,11 +81,11 @@ void AccountsTabModel::setHandle(const QString& handle) {
 
 QVariantList AccountsTabModel::accounts() const {
     QVariantList rows;
-    if (page_ == nullptr || !page_->profile()) {
+    if (!profile()) {
         return rows;
     }
-    const UserProfile& profile = *page_->profile();
-    for (const AccountItem& account : games_ ? profile.gameAccounts : profile.socialAccounts) {
+    for (const AccountItem& account :
+         games_ ? profile()->gameAccounts : profile()->socialAccounts) {
         rows.append(linkedAccountView(account, table()));
     }
     return rows;
@@ -137,81 +133,36 @@ void AccountsTabModel::remove(const QString& id) {
 QCoro::Task<> AccountsTabModel::addTask() {
     const QString handle = handle_.trimmed();
     if (handle.isEmpty()) {
-        if (page_ != nullptr) {
-            page_->services().toast(profile_texts::kHandleMissing, ToastKind::error);
-        }
+        services().toast(profile_texts::kHandleMissing, ToastKind::error);
         return nothing();
     }
     // A second Enter while the first add runs would link the account twice.
     if (busy_) {
         return nothing();
     }
-    return addFor(this, handle);
+    const QPointer<AccountsTabModel> self(this);
+    setBusy(true);
+    return settleChange(
+        addAccount(services(), games_, platform(), handle, self), services(),
+        [self] { return tabShown(self); },
+        [self] {
+            if (self != nullptr) {
+                self->setBusy(false);
+            }
+        });
 }
 
 QCoro::Task<> AccountsTabModel::removeTask(QString id) {
-    return removeFor(this, std::move(id));
-}
-
-QCoro::Task<> AccountsTabModel::addFor(QPointer<AccountsTabModel> self, QString handle) {
-    const QPointer<ProfilePageModel> page = self->page_;
-    if (page == nullptr || page->services().session == nullptr) {
-        co_return;
-    }
-    const ProfileServices services = page->services();
-    const bool games = self->games_;
-    const QString platform = self->platform();
-    self->setBusy(true);
-    std::exception_ptr other;
-    try {
-        co_await addAccount(services.session->api(), games, services.accessToken(), platform,
-                            handle);
-        if (self != nullptr) {
-            self->setHandle(QString());
-        }
-        co_await reloadPage(page);
-        if (tabShown(self)) {
-            services.toast(profile_texts::kAccountAdded, ToastKind::success);
-        }
-    } catch (const ApiException& failure) {
-        if (tabShown(self)) {
-            services.toast(failure.message(), ToastKind::error);
-        }
-    } catch (...) {
-        other = std::current_exception();
-    }
-    if (self != nullptr) {
-        self->setBusy(false);
-    }
-    if (other) {
-        std::rethrow_exception(other);
-    }
-}
-
-QCoro::Task<> AccountsTabModel::removeFor(QPointer<AccountsTabModel> self, QString id) {
-    const QPointer<ProfilePageModel> page = self->page_;
-    if (page == nullptr || page->services().session == nullptr) {
-        co_return;
-    }
-    const ProfileServices services = page->services();
-    self->setRemovingId(id);
-    std::exception_ptr other;
-    try {
-        co_await removeAccount(services.session->api(), self->games_, services.accessToken(), id);
-        co_await reloadPage(page);
-    } catch (const ApiException& failure) {
-        if (tabShown(self)) {
-            services.toast(failure.message(), ToastKind::error);
-        }
-    } catch (...) {
-        other = std::current_exception();
-    }
-    if (self != nullptr) {
-        self->setRemovingId(QString());
-    }
-    if (other) {
-        std::rethrow_exception(other);
-    }
+    const QPointer<AccountsTabModel> self(this);
+    setRemovingId(id);
+    return settleChange(
+        removeAccount(services(), games_, id, page()), services(),
+        [self] { return tabShown(self); },
+        [self] {
+            if (self != nullptr) {
+                self->setRemovingId(QString());
+            }
+        });
 }
 
 const QList<LinkedPlatform>& AccountsTabModel::table() const {

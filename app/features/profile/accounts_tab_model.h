@@ -8,17 +8,16 @@
 #include <QVariantList>
 
 #include "features/profile/platform_tables.h"
-#include "features/profile/profile_page_model.h"
+#include "features/profile/profile_tab_model.h"
 
 namespace korvane {
 
 // One of the two linked-accounts tabs (game accounts or social networks): the page's list with
 // a removal per row, and adding an account by platform and handle. After each change the page
 // loads the profile again, and the list follows the reloaded profile.
-class AccountsTabModel : public QObject {
+class AccountsTabModel : public ProfileTabModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(korvane::ProfilePageModel* page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(bool games READ games WRITE setGames NOTIFY gamesChanged)
     Q_PROPERTY(QString platform READ platform WRITE setPlatform NOTIFY platformChanged)
     Q_PROPERTY(QString handle READ handle WRITE setHandle NOTIFY handleChanged)
@@ -35,8 +34,6 @@ class AccountsTabModel : public QObject {
 public:
     explicit AccountsTabModel(QObject* parent = nullptr);
 
-    ProfilePageModel* page() const { return page_; }
-    void setPage(ProfilePageModel* page);
     bool games() const { return games_; }
     void setGames(bool games);
     QString platform() const;
@@ -58,7 +55,6 @@ public:
     QCoro::Task<> removeTask(QString id);
 
 Q_SIGNALS:
-    void pageChanged();
     void gamesChanged();
     void platformChanged();
     void handleChanged();
@@ -67,13 +63,10 @@ Q_SIGNALS:
     void accountsChanged();
 
 private:
-    static QCoro::Task<> addFor(QPointer<AccountsTabModel> self, QString handle);
-    static QCoro::Task<> removeFor(QPointer<AccountsTabModel> self, QString id);
     const QList<LinkedPlatform>& table() const;
     void setBusy(bool busy);
     void setRemovingId(const QString& id);
 
-    QPointer<ProfilePageModel> page_;
     bool games_ = true;
     // Chosen by the user; until then the table's first platform.
     QString platform_;

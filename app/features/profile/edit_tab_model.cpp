@@ -5,11 +5,9 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <exception>
 #include <stdexcept>
 
 #include "core/api/api_client.h"
-#include "core/api/api_exception.h"
 #include "core/async/detached.h"
 #include "core/records/request_inputs.h"
 #include "features/profile/profile_texts.h"
@@ -19,14 +17,6 @@ namespace korvane {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString storedName(const ProfilePageModel* page) {
-    return page && page->profile() ? page->profile()->displayName.value_or(QString()) : QString();
-}
-
-QString storedBio(const ProfilePageModel* page) {
-    return page && page->profile() ? page->profile()->bio.value_or(QString()) : QString();
-}
 
 ProfileChanges nameAndBio(const QString& name, const QString& bio) {
     ProfileChanges changes;
@@ -54,28 +44,40 @@ QByteArray readWholeFile(const QString& path) {
     return file.readAll();
 }
 
+std::function<bool()> shownWhile(QPointer<EditTabModel> tab) {
+    return [tab] { return tabShown(tab); };
+}
+
+QCoro::Task<> uploadImage(ProfileServices services, QPointer<ProfilePageModel> page,
+                          QPointer<EditTabModel> tab, QString kind, QString path) {
+    auto reading = QtConcurrent::run(readWholeFile, path);
+    const QByteArray bytes = co_await std::move(reading);
+    const QString token = services.accessToken();
+    // Only the name: the folders above it are nobody else's business.
+    auto uploading =
+        services.session->api().uploadImage(token, kind, bytes, QFileInfo(path).fileName());
+    const QString url = co_await std::move(uploading);
+    auto saving = services.session->api().updateProfile(token, imageChange(kind, url));
+    UserProfile saved = co_await std::move(saving);
+    deliverSavedProfile(page, services, std::move(saved));
+    if (tabShown(tab)) {
+        services.toast(
+            kind == u"avatar"_s ? profile_texts::kAvatarChanged : profile_texts::kBannerChanged,
+            ToastKind::success, u"image_rounded"_s);
+    }
+}
+
 }  // namespace
 
-EditTabModel::EditTabModel(QObject* parent) : QObject(parent) {}
+EditTabModel::EditTabModel(QObject* parent) : ProfileTabModel(parent) {
+    connect(this, &ProfileTabModel::profileChanged, this, &EditTabModel::updateDirty);
+}
 
-void EditTabModel::setPage(ProfilePageModel* page) {
-    if (page == page_) {
-        return;
-    }
-    if (page_ != nullptr) {
-        disconnect(page_, nullptr, this, nullptr);
-    }
-    page_ = page;
-    services_ = page != nullptr ? page->services() : ProfileServices{};
-    if (page != nullptr) {
-        connect(page, &ProfilePageModel::profileChanged, this, &EditTabModel::updateDirty);
-    }
-    name_ = storedName(page);
-    bio_ = storedBio(page);
-    Q_EMIT pageChanged();
+void EditTabModel::seed() {
+    name_ = storedName();
+    bio_ = storedBio();
     Q_EMIT nameChanged();
     Q_EMIT bioChanged();
-    updateDirty();
 }
 
 void EditTabModel::setName(const QString& name) {
@@ -99,8 +101,8 @@ void EditTabModel::save() {
 }
 
 void EditTabModel::reset() {
-    setName(storedName(page_));
-    setBio(storedBio(page_));
+    setName(storedName());
+    setBio(storedBio());
 }
 
 void EditTabModel::pickAndUpload(const QString& kind) {
@@ -110,100 +112,58 @@ void EditTabModel::pickAndUpload(const QString& kind) {
 }
 
 QCoro::Task<> EditTabModel::saveTask() {
-    return saveFor(this);
+    const ProfileServices services = this->services();
+    const QPointer<EditTabModel> self(this);
+    setSaving(true);
+    return settleChange(saveProfileChange(services, page(), shownWhile(self),
+                                          nameAndBio(name_, bio_), profile_texts::kSaved),
+                        services, shownWhile(self), [self] {
+                            if (self != nullptr) {
+                                self->setSaving(false);
+                            }
+                        });
 }
 
 QCoro::Task<> EditTabModel::pickAndUploadTask(QString kind) {
     const QPointer<EditTabModel> self(this);
-    if (!services_.pickImage) {
+    const ProfileServices services = this->services();
+    if (!services.pickImage || services.session == nullptr) {
         co_return;
     }
-    const std::optional<QString> picked = co_await services_.pickImage();
+    const std::optional<QString> picked = co_await services.pickImage();
     if (!picked || self == nullptr) {
         co_return;
     }
-    co_await uploadFor(self, kind, *picked);
+    co_await upload(self, kind, *picked);
 }
 
-QCoro::Task<> EditTabModel::uploadTask(QString kind, QString path) {
-    return uploadFor(this, std::move(kind), std::move(path));
-}
-
-QCoro::Task<> EditTabModel::saveFor(QPointer<EditTabModel> self) {
-    const ProfileServices services = self->services_;
-    const QPointer<ProfilePageModel> page = self->page_;
-    if (services.session == nullptr) {
-        co_return;
-    }
-    const ProfileChanges changes = nameAndBio(self->name_, self->bio_);
-    self->setSaving(true);
-    std::exception_ptr other;
-    try {
-        UserProfile saved =
-            co_await services.session->api().updateProfile(services.accessToken(), changes);
-        deliverSavedProfile(page, services, std::move(saved));
-        if (tabShown(self)) {
-            services.toast(profile_texts::kSaved, ToastKind::success);
-        }
-    } catch (const ApiException& failure) {
-        if (tabShown(self)) {
-            services.toast(failure.message(), ToastKind::error);
-        }
-    } catch (...) {
-        other = std::current_exception();
-    }
-    if (self != nullptr) {
-        self->setSaving(false);
-    }
-    if (other) {
-        std::rethrow_exception(other);
-    }
-}
-
-QCoro::Task<> EditTabModel::uploadFor(QPointer<EditTabModel> self, QString kind, QString path) {
-    const ProfileServices services = self->services_;
-    const QPointer<ProfilePageModel> page = self->page_;
-    if (services.session == nullptr) {
-        co_return;
-    }
-    const QFileInfo file(path);
-    if (file.size() > kMaxImageBytes) {
+QCoro::Task<> EditTabModel::upload(QPointer<EditTabModel> self, QString kind, QString path) {
+    const ProfileServices services = self->services();
+    if (QFileInfo(path).size() > kMaxImageBytes) {
         services.toast(profile_texts::kImageTooLarge, ToastKind::error);
         co_return;
     }
     self->setUploading(kind);
-    std::exception_ptr other;
-    try {
-        const QByteArray bytes = co_await QtConcurrent::run(readWholeFile, path);
-        const QString token = services.accessToken();
-        // Only the name: the folders above it are nobody else's business.
-        const QString url =
-            co_await services.session->api().uploadImage(token, kind, bytes, file.fileName());
-        UserProfile saved =
-            co_await services.session->api().updateProfile(token, imageChange(kind, url));
-        deliverSavedProfile(page, services, std::move(saved));
-        if (tabShown(self)) {
-            services.toast(
-                kind == u"avatar"_s ? profile_texts::kAvatarChanged : profile_texts::kBannerChanged,
-                ToastKind::success, u"image_rounded"_s);
-        }
-    } catch (const ApiException& failure) {
-        if (tabShown(self)) {
-            services.toast(failure.message(), ToastKind::error);
-        }
-    } catch (...) {
-        other = std::current_exception();
-    }
-    if (self != nullptr) {
-        self->setUploading(QString());
-    }
-    if (other) {
-        std::rethrow_exception(other);
-    }
+    // Built apart from the wait: GCC 12 destroys temporaries of an awaited expression twice.
+    auto settling = settleChange(uploadImage(services, self->page(), self, kind, path), services,
+                                 shownWhile(self), [self] {
+                                     if (self != nullptr) {
+                                         self->setUploading(QString());
+                                     }
+                                 });
+    co_await std::move(settling);
+}
+
+QString EditTabModel::storedName() const {
+    return profile() ? profile()->displayName.value_or(QString()) : QString();
+}
+
+QString EditTabModel::storedBio() const {
+    return profile() ? profile()->bio.value_or(QString()) : QString();
 }
 
 void EditTabModel::updateDirty() {
-    const bool dirty = name_.trimmed() != storedName(page_) || bio_.trimmed() != storedBio(page_);
+    const bool dirty = name_.trimmed() != storedName() || bio_.trimmed() != storedBio();
     if (dirty != dirty_) {
         dirty_ = dirty;
         Q_EMIT dirtyChanged();

@@ -2,11 +2,10 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
-#include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include "features/profile/profile_page_model.h"
+#include "features/profile/profile_tab_model.h"
 
 namespace korvane {
 
@@ -17,10 +16,9 @@ inline constexpr qint64 kMaxImageBytes = 20 * 1024 * 1024;
 // and banner, each picked from a file, uploaded and applied at once. The two texts are seeded
 // from the page's profile when the tab is made; later profiles only change what they are
 // compared with.
-class EditTabModel : public QObject {
+class EditTabModel : public ProfileTabModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(korvane::ProfilePageModel* page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString bio READ bio WRITE setBio NOTIFY bioChanged)
     Q_PROPERTY(bool dirty READ dirty NOTIFY dirtyChanged)
@@ -31,8 +29,6 @@ class EditTabModel : public QObject {
 public:
     explicit EditTabModel(QObject* parent = nullptr);
 
-    ProfilePageModel* page() const { return page_; }
-    void setPage(ProfilePageModel* page);
     QString name() const { return name_; }
     void setName(const QString& name);
     QString bio() const { return bio_; }
@@ -48,26 +44,25 @@ public:
 
     QCoro::Task<> saveTask();
     QCoro::Task<> pickAndUploadTask(QString kind);
-    // The upload after the picker answered with a file.
-    QCoro::Task<> uploadTask(QString kind, QString path);
 
 Q_SIGNALS:
-    void pageChanged();
     void nameChanged();
     void bioChanged();
     void dirtyChanged();
     void savingChanged();
     void uploadingChanged();
 
+protected:
+    void seed() override;
+
 private:
-    static QCoro::Task<> saveFor(QPointer<EditTabModel> self);
-    static QCoro::Task<> uploadFor(QPointer<EditTabModel> self, QString kind, QString path);
+    static QCoro::Task<> upload(QPointer<EditTabModel> self, QString kind, QString path);
+    QString storedName() const;
+    QString storedBio() const;
     void updateDirty();
     void setSaving(bool saving);
     void setUploading(const QString& kind);
 
-    QPointer<ProfilePageModel> page_;
-    ProfileServices services_;
     QString name_;
     QString bio_;
     bool dirty_ = false;

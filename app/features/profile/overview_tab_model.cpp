@@ -16,7 +16,8 @@ QCoro::Task<QVariant> loadTierCard(ProfileServices services) {
     if (services.session == nullptr) {
         co_return QVariant();
     }
-    const ScoreSummary summary = co_await services.session->api().myScore(services.accessToken());
+    auto loading = services.session->api().myScore(services.accessToken());
+    const ScoreSummary summary = co_await std::move(loading);
     co_return tierCardView(summary);
 }
 
@@ -52,30 +53,12 @@ QVariantMap tierCardView(const ScoreSummary& summary) {
             {u"next"_s, next}};
 }
 
-OverviewTabModel::OverviewTabModel(QObject* parent) : QObject(parent) {}
-
-void OverviewTabModel::setPage(ProfilePageModel* page) {
-    if (page == page_) {
-        return;
-    }
-    if (page_ != nullptr) {
-        disconnect(page_, nullptr, this, nullptr);
-    }
-    page_ = page;
+void OverviewTabModel::seed() {
     delete score_;
     score_ = nullptr;
-    if (page != nullptr) {
-        connect(page, &ProfilePageModel::profileChanged, this, &OverviewTabModel::changed);
-        const ProfileServices services = page->services();
-        score_ = new AsyncSource([services] { return loadTierCard(services); }, this);
+    if (page() != nullptr) {
+        score_ = new AsyncSource([services = services()] { return loadTierCard(services); }, this);
     }
-    Q_EMIT pageChanged();
-    Q_EMIT changed();
-}
-
-const std::optional<UserProfile>& OverviewTabModel::profile() const {
-    static const std::optional<UserProfile> none;
-    return page_ != nullptr ? page_->profile() : none;
 }
 
 QString OverviewTabModel::bio() const {

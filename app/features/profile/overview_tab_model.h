@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "features/profile/profile_page_model.h"
+#include "features/profile/profile_tab_model.h"
 #include "ui/async_panel/async_source.h"
 
 namespace korvane {
@@ -25,37 +25,30 @@ QVariantMap tierCardView(const ScoreSummary& summary);
 
 // The overview tab: the page's profile as the about-me card and the two cards of linked
 // accounts show it, and the score summary's load for the tier card.
-class OverviewTabModel : public QObject {
+class OverviewTabModel : public ProfileTabModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(korvane::ProfilePageModel* page READ page WRITE setPage NOTIFY pageChanged)
     // Empty when the profile has none.
-    Q_PROPERTY(QString bio READ bio NOTIFY changed)
+    Q_PROPERTY(QString bio READ bio NOTIFY profileChanged)
     // Empty: no membership pill.
-    Q_PROPERTY(QString membership READ membership NOTIFY changed)
-    Q_PROPERTY(QVariantList socialAccounts READ socialAccounts NOTIFY changed)
-    Q_PROPERTY(QVariantList gameAccounts READ gameAccounts NOTIFY changed)
+    Q_PROPERTY(QString membership READ membership NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList socialAccounts READ socialAccounts NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList gameAccounts READ gameAccounts NOTIFY profileChanged)
     Q_PROPERTY(korvane::AsyncSource* score READ score NOTIFY pageChanged)
 
 public:
-    explicit OverviewTabModel(QObject* parent = nullptr);
+    using ProfileTabModel::ProfileTabModel;
 
-    ProfilePageModel* page() const { return page_; }
-    void setPage(ProfilePageModel* page);
     QString bio() const;
     QString membership() const;
     QVariantList socialAccounts() const;
     QVariantList gameAccounts() const;
     AsyncSource* score() const { return score_; }
 
-Q_SIGNALS:
-    void pageChanged();
-    void changed();
+protected:
+    void seed() override;
 
 private:
-    const std::optional<UserProfile>& profile() const;
-
-    QPointer<ProfilePageModel> page_;
     AsyncSource* score_ = nullptr;
 };
 

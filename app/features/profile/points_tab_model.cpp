@@ -17,8 +17,8 @@ QCoro::Task<QVariant> loadHistory(ProfileServices services) {
     if (services.session == nullptr) {
         co_return QVariant();
     }
-    const QList<ScoreEntry> entries =
-        co_await services.session->api().scoreHistory(services.accessToken());
+    auto loading = services.session->api().scoreHistory(services.accessToken());
+    const QList<ScoreEntry> entries = co_await std::move(loading);
     co_return historyRows(entries, QDateTime::currentDateTimeUtc());
 }
 
@@ -26,7 +26,8 @@ QCoro::Task<QVariant> loadWallet(ProfileServices services) {
     if (services.session == nullptr) {
         co_return QVariant();
     }
-    const WalletData wallet = co_await services.session->api().myWallet(services.accessToken());
+    auto loading = services.session->api().myWallet(services.accessToken());
+    const WalletData wallet = co_await std::move(loading);
     co_return walletView(wallet, QDateTime::currentDateTimeUtc());
 }
 
@@ -59,23 +60,16 @@ QVariantMap walletView(const WalletData& wallet, const QDateTime& now) {
     return {{u"balance"_s, wallet.balance}, {u"rows"_s, rows}};
 }
 
-PointsTabModel::PointsTabModel(QObject* parent) : QObject(parent) {}
-
-void PointsTabModel::setPage(ProfilePageModel* page) {
-    if (page == page_) {
-        return;
-    }
-    page_ = page;
+void PointsTabModel::seed() {
     delete history_;
     delete wallet_;
     history_ = nullptr;
     wallet_ = nullptr;
-    if (page != nullptr) {
-        const ProfileServices services = page->services();
+    if (page() != nullptr) {
+        const ProfileServices services = this->services();
         history_ = new AsyncSource([services] { return loadHistory(services); }, this);
         wallet_ = new AsyncSource([services] { return loadWallet(services); }, this);
     }
-    Q_EMIT pageChanged();
 }
 
 }  // namespace korvane

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "features/profile/profile_page_model.h"
+#include "features/profile/profile_tab_model.h"
 #include "ui/async_panel/async_source.h"
 
 namespace korvane {
@@ -26,26 +26,22 @@ QVariantMap walletView(const WalletData& wallet, const QDateTime& now);
 
 // The points and tokens tab: the points history and the token wallet, each loaded when the
 // tab is made.
-class PointsTabModel : public QObject {
+class PointsTabModel : public ProfileTabModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(korvane::ProfilePageModel* page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(korvane::AsyncSource* history READ history NOTIFY pageChanged)
     Q_PROPERTY(korvane::AsyncSource* wallet READ wallet NOTIFY pageChanged)
 
 public:
-    explicit PointsTabModel(QObject* parent = nullptr);
+    using ProfileTabModel::ProfileTabModel;
 
-    ProfilePageModel* page() const { return page_; }
-    void setPage(ProfilePageModel* page);
     AsyncSource* history() const { return history_; }
     AsyncSource* wallet() const { return wallet_; }
 
-Q_SIGNALS:
-    void pageChanged();
+protected:
+    void seed() override;
 
 private:
-    QPointer<ProfilePageModel> page_;
     AsyncSource* history_ = nullptr;
     AsyncSource* wallet_ = nullptr;
 };

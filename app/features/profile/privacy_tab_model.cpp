@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "core/api/api_client.h"
-#include "core/api/api_exception.h"
 #include "core/async/detached.h"
 #include "features/profile/profile_texts.h"
 
@@ -52,26 +51,24 @@ ProfileChanges contactsChange(bool value) {
     return change;
 }
 
+std::function<bool()> shownWhile(QPointer<PrivacyTabModel> tab) {
+    return [tab] { return tabShown(tab); };
+}
+
 }  // namespace
 
 PrivacyTabModel::PrivacyTabModel(QObject* parent)
-    : QObject(parent), lane_(std::make_shared<PrivacyLane>()) {}
+    : ProfileTabModel(parent), lane_(std::make_shared<PrivacyLane>()) {}
 
 PrivacyTabModel::~PrivacyTabModel() = default;
 
-void PrivacyTabModel::setPage(ProfilePageModel* page) {
-    if (page == page_) {
-        return;
+void PrivacyTabModel::seed() {
+    if (profile()) {
+        online_ = profile()->onlineVisibility;
+        friends_ = profile()->friendsVisibility;
+        location_ = profile()->locationVisibility;
+        contacts_ = profile()->discoverableByContacts;
     }
-    page_ = page;
-    if (page != nullptr && page->profile()) {
-        const UserProfile& profile = *page->profile();
-        online_ = profile.onlineVisibility;
-        friends_ = profile.friendsVisibility;
-        location_ = profile.locationVisibility;
-        contacts_ = profile.discoverableByContacts;
-    }
-    Q_EMIT pageChanged();
     Q_EMIT choicesChanged();
 }
 
@@ -115,12 +112,12 @@ QCoro::Task<> PrivacyTabModel::settled() {
 }
 
 void PrivacyTabModel::enqueue(ProfileChanges change) {
-    if (page_ == nullptr) {
+    if (page() == nullptr) {
         return;
     }
     lane_->waiting.append(std::move(change));
     if (!lane_->sending) {
-        startDetached(send(lane_, this, page_, page_->services()));
+        startDetached(send(lane_, this, page(), services()));
     }
 }
 
@@ -129,22 +126,19 @@ QCoro::Task<> PrivacyTabModel::send(std::shared_ptr<PrivacyLane> lane,
                                     ProfileServices services) {
     lane->sending = true;
     std::exception_ptr other;
-    while (!lane->waiting.isEmpty() && services.session != nullptr) {
-        const ProfileChanges change = lane->waiting.takeFirst();
-        try {
-            UserProfile saved =
-                co_await services.session->api().updateProfile(services.accessToken(), change);
-            deliverSavedProfile(page, services, std::move(saved));
-            if (tabShown(self)) {
-                services.toast(profile_texts::kPrivacySaved, ToastKind::success, u"lock_rounded"_s);
-            }
-        } catch (const ApiException& failure) {
-            if (tabShown(self)) {
-                services.toast(failure.message(), ToastKind::error);
-            }
-        } catch (...) {
-            other = std::current_exception();
+    try {
+        while (!lane->waiting.isEmpty()) {
+            // Built apart from the wait: GCC 12 destroys temporaries of an awaited expression
+            // twice.
+            auto settling = settleChange(
+                saveProfileChange(services, page, shownWhile(self), lane->waiting.takeFirst(),
+                                  profile_texts::kPrivacySaved, u"lock_rounded"_s),
+                services, shownWhile(self), std::function<void()>());
+            co_await std::move(settling);
         }
+    } catch (...) {
+        other = std::current_exception();
+        lane->waiting.clear();
     }
     lane->sending = false;
     Q_EMIT lane->idle();

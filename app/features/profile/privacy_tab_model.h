@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/records/request_inputs.h"
-#include "features/profile/profile_page_model.h"
+#include "features/profile/profile_tab_model.h"
 
 namespace korvane {
 
@@ -18,10 +18,9 @@ class PrivacyLane;
 // The privacy tab: four choices seeded from the page's profile when the tab is made, each
 // change shown at once and sent on its own. Changes are sent one after another, so an older
 // answer never overtakes a newer choice; a refused change keeps the chosen value.
-class PrivacyTabModel : public QObject {
+class PrivacyTabModel : public ProfileTabModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(korvane::ProfilePageModel* page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(QString online READ online NOTIFY choicesChanged)
     Q_PROPERTY(QString friends READ friends NOTIFY choicesChanged)
     Q_PROPERTY(QString location READ location NOTIFY choicesChanged)
@@ -33,8 +32,6 @@ public:
     explicit PrivacyTabModel(QObject* parent = nullptr);
     ~PrivacyTabModel() override;
 
-    ProfilePageModel* page() const { return page_; }
-    void setPage(ProfilePageModel* page);
     QString online() const { return online_; }
     QString friends() const { return friends_; }
     QString location() const { return location_; }
@@ -52,15 +49,16 @@ public:
     QCoro::Task<> settled();
 
 Q_SIGNALS:
-    void pageChanged();
     void choicesChanged();
+
+protected:
+    void seed() override;
 
 private:
     static QCoro::Task<> send(std::shared_ptr<PrivacyLane> lane, QPointer<PrivacyTabModel> self,
                               QPointer<ProfilePageModel> page, ProfileServices services);
     void enqueue(ProfileChanges change);
 
-    QPointer<ProfilePageModel> page_;
     QString online_;
     QString friends_;
     QString location_;

@@ -122,12 +122,6 @@ private:
     bool disposed_ = false;
 };
 
-// A tab is still shown while it exists and its page is.
-template <typename Tab>
-bool tabShown(const QPointer<Tab>& tab) {
-    return tab != nullptr && tab->page() != nullptr && tab->page()->isShown();
-}
-
 // Hands a profile the platform returned after a change to the page while it is still shown,
 // and to the session and the account summary in any case.
 void deliverSavedProfile(const QPointer<ProfilePageModel>& page, const ProfileServices& services,

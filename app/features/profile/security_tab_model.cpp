@@ -39,32 +39,15 @@ QVariantList securityItems(const UserProfile& profile) {
     };
 }
 
-SecurityTabModel::SecurityTabModel(QObject* parent) : QObject(parent) {}
-
-void SecurityTabModel::setPage(ProfilePageModel* page) {
-    if (page == page_) {
-        return;
-    }
-    if (page_ != nullptr) {
-        disconnect(page_, nullptr, this, nullptr);
-    }
-    page_ = page;
-    if (page != nullptr) {
-        connect(page, &ProfilePageModel::profileChanged, this, &SecurityTabModel::itemsChanged);
-    }
-    Q_EMIT pageChanged();
-    Q_EMIT itemsChanged();
-}
-
 QVariantList SecurityTabModel::items() const {
-    return page_ != nullptr && page_->profile() ? securityItems(*page_->profile()) : QVariantList();
+    return profile() ? securityItems(*profile()) : QVariantList();
 }
 
 void SecurityTabModel::openSettings() const {
-    if (page_ == nullptr || !page_->services().openUrl) {
-        return;
+    const ProfileServices services = this->services();
+    if (services.openUrl) {
+        services.openUrl(websiteUrl(u"/profile/edit#security"_s));
     }
-    page_->services().openUrl(websiteUrl(u"/profile/edit#security"_s));
 }
 
 }  // namespace korvane

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QVariantList>
 
-#include "features/profile/profile_page_model.h"
+#include "features/profile/profile_tab_model.h"
 
 namespace korvane {
 
@@ -15,27 +15,17 @@ QVariantList securityItems(const UserProfile& profile);
 
 // The security tab: the account's contact details and password state, read only, and the way
 // to the website's account-security settings, where they are changed.
-class SecurityTabModel : public QObject {
+class SecurityTabModel : public ProfileTabModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(korvane::ProfilePageModel* page READ page WRITE setPage NOTIFY pageChanged)
-    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(QVariantList items READ items NOTIFY profileChanged)
 
 public:
-    explicit SecurityTabModel(QObject* parent = nullptr);
+    using ProfileTabModel::ProfileTabModel;
 
-    ProfilePageModel* page() const { return page_; }
-    void setPage(ProfilePageModel* page);
     QVariantList items() const;
 
     Q_INVOKABLE void openSettings() const;
-
-Q_SIGNALS:
-    void pageChanged();
-    void itemsChanged();
-
-private:
-    QPointer<ProfilePageModel> page_;
 };
 
 }  // namespace korvane

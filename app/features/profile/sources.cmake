@@ -9,6 +9,7 @@ target_sources(korvane_app PRIVATE
     features/profile/profile_page_factory.cpp features/profile/profile_page_factory.h
     features/profile/profile_page_model.cpp features/profile/profile_page_model.h
     features/profile/profile_services.cpp features/profile/profile_services.h
+    features/profile/profile_tab_model.cpp features/profile/profile_tab_model.h
     features/profile/profile_texts.h
     features/profile/security_tab_model.cpp features/profile/security_tab_model.h)
 qt_target_qml_sources(korvane_app QML_FILES

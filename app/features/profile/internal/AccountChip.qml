@@ -32,6 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
 
             AppText {
+                anchors.left: parent.left
                 text: chip.account.label
                 textFormat: Text.PlainText
                 size: 11
@@ -40,6 +41,7 @@ Rectangle {
                 color: PaletteScope.palette.textMuted
             }
             AppText {
+                anchors.left: parent.left
                 text: chip.account.handle
                 textFormat: Text.PlainText
                 LayoutMirroring.enabled: false

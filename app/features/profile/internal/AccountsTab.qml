@@ -36,6 +36,7 @@ Grid {
 
                 y: 14
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: accounts.accounts.length === 0
                 text: ProfileTexts.all.noAccounts
                 size: 13.5
@@ -86,6 +87,8 @@ Grid {
                                 width: content.width - 22 - 22 - 2 * content.spacing
 
                                 AppText {
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignLeft
                                     text: row.modelData.label
                                     textFormat: Text.PlainText
                                     size: 12
@@ -163,6 +166,8 @@ Grid {
             spacing: 0
 
             AppText {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: accounts.caption
                 size: 12.5
                 weight: 600

@@ -15,6 +15,8 @@ Column {
     spacing: 7
 
     AppText {
+        width: field.width
+        horizontalAlignment: Text.AlignLeft
         text: ProfileTexts.all.aboutMe
         size: 12.5
         weight: 600

@@ -145,6 +145,8 @@ Column {
                     id: note
 
                     y: 10
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: ProfileTexts.all.unsaved
                     size: 12
                     weight: 600

@@ -18,12 +18,14 @@ Item {
         anchors.left: parent.left
 
         CountUp {
+            anchors.left: parent.left
             value: stat.value
             size: 20
             weight: 900
             lineHeightFactor: 1.2
         }
         AppText {
+            anchors.left: parent.left
             text: stat.label
             size: 11.5
             weight: 600

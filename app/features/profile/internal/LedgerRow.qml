@@ -39,6 +39,7 @@ Item {
 
             AppText {
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: line.row.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -47,6 +48,8 @@ Item {
                 lineHeightFactor: 1.4
             }
             AppText {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: line.row.time
                 size: 11.5
                 weight: 500

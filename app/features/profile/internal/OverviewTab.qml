@@ -109,6 +109,7 @@ Item {
 
                 AppText {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: overview.bio !== "" ? overview.bio : ProfileTexts.all.noBio
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -195,6 +196,7 @@ Item {
                 id: empty
 
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: accountsCard.accounts.length === 0
                 text: accountsCard.emptyText
                 size: 13.5
@@ -245,6 +247,8 @@ Item {
                             spacing: 0
 
                             AppText {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignLeft
                                 text: tier.value ? tier.value.title : ""
                                 textFormat: Text.PlainText
                                 size: 15
@@ -266,6 +270,8 @@ Item {
                                 height: 5
                             }
                             AppText {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignLeft
                                 text: tier.value ? tier.value.next : ""
                                 textFormat: Text.PlainText
                                 size: 11.5

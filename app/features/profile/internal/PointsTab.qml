@@ -54,6 +54,8 @@ Grid {
                     property var reload
 
                     AppText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         visible: history.value !== undefined && history.value.length === 0
                         text: ProfileTexts.all.noHistory
                         size: 13.5
@@ -119,12 +121,14 @@ Grid {
                                 anchors.verticalCenter: parent.verticalCenter
 
                                 AppText {
+                                    anchors.left: parent.left
                                     text: ProfileTexts.all.balance
                                     size: 12
                                     weight: 600
                                     color: tab.p.textMuted
                                 }
                                 CountUp {
+                                    anchors.left: parent.left
                                     value: wallet.value ? wallet.value.balance : 0
                                     suffix: ProfileTexts.all.tokenSuffix
                                     size: 28
@@ -139,6 +143,8 @@ Grid {
                         height: 10
                     }
                     AppText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         visible: wallet.value !== undefined && wallet.value.rows.length === 0
                         text: ProfileTexts.all.noTransactions
                         size: 13.5

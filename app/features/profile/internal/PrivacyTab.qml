@@ -119,6 +119,7 @@ SectionCard {
 
                 AppText {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: option.title
                     wrapMode: Text.Wrap
                     size: 14.5
@@ -126,6 +127,7 @@ SectionCard {
                 }
                 AppText {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: option.subtitle
                     wrapMode: Text.Wrap
                     size: 12

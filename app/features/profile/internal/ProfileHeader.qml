@@ -103,6 +103,7 @@ Item {
                 AppText {
                     objectName: "name"
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: header.model.name
                     textFormat: Text.PlainText
                     size: 28

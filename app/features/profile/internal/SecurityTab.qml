@@ -73,6 +73,8 @@ SectionCard {
                             width: content.width - 44 - pill.width - 2 * content.spacing
 
                             AppText {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignLeft
                                 text: cell.modelData.label
                                 size: 12.5
                                 weight: 700
@@ -111,6 +113,7 @@ SectionCard {
         }
         AppText {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: ProfileTexts.all.securityNote
             wrapMode: Text.Wrap
             size: 12.5

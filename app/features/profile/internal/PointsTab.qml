@@ -107,7 +107,9 @@ Grid {
                         Row {
                             id: balance
 
-                            x: 18
+                            // The start side: the right one when mirrored.
+                            anchors.left: parent.left
+                            anchors.leftMargin: 18
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 14
 

@@ -53,20 +53,11 @@ Item {
                         boundsBehavior: Flickable.StopAtBounds
                         // Shown for as long as the form is taller than the panel, so that what
                         // lies below the fold can be found.
-                        ScrollBar.vertical: ScrollBar {
+                        ScrollBar.vertical: ThinScrollBar {
                             objectName: "formScrollBar"
                             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                             topPadding: 22
                             bottomPadding: 22
-                            leftPadding: 4
-                            rightPadding: 4
-
-                            contentItem: Rectangle {
-                                implicitWidth: 4
-                                radius: 2
-                                color: Qt.rgba(PaletteScope.palette.textMuted.r, PaletteScope.palette.textMuted.g, PaletteScope.palette.textMuted.b, 0.45)
-                            }
-                            background: null
                         }
 
                         Column {

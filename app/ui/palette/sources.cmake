@@ -1,4 +1,5 @@
 qt_target_qml_sources(korvane_app QML_FILES
     ui/palette/AccentGradient.qml
     ui/palette/AppToolTip.qml
+    ui/palette/ThinScrollBar.qml
     ui/palette/ThemedRoot.qml)

@@ -90,6 +90,22 @@ private Q_SLOTS:
         QCOMPARE(highlight->y(), 112.0);
     }
 
+    // In a window too low for the whole sidebar, a scroll bar shows that it scrolls; in a
+    // window of the default size there is none.
+    void lowWindowShowsTheSidebarScrolls() {
+        ShellView v;
+        QVERIFY(v.view);
+        QQuickItem* bar = v.named(u"sidebarScrollBar"_s);
+        QVERIFY(bar);
+        const int alwaysOff = 1;  // Qt::ScrollBarAlwaysOff
+        const int alwaysOn = 2;
+        QCOMPARE(bar->property("policy").toInt(), alwaysOff);
+        v.view->setSize(QSizeF(980, 636));
+        v.window.resize(980, 636);
+        QTRY_COMPARE(bar->property("policy").toInt(), alwaysOn);
+        QVERIFY(bar->isVisible());
+    }
+
     // The bell's badge shows the unseen count; a name that looks like markup shows as written.
     void badgeAndPlainName() {
         ShellView v;

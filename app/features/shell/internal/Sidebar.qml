@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Korvane.App
 
 // The sidebar: brand, navigation with its sliding highlight, website links, version row and
@@ -38,6 +39,12 @@ Item {
             interactive: contentHeight > height
             clip: interactive
             boundsBehavior: Flickable.StopAtBounds
+            // Shows that the links and the version row lie below the fold of a low window.
+            ScrollBar.vertical: ThinScrollBar {
+                objectName: "sidebarScrollBar"
+                policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                topPadding: 22
+            }
 
             Column {
                 id: top

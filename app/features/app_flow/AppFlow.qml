@@ -14,6 +14,30 @@ Item {
 
     readonly property AppFlowModel flowModel: flowModel
 
+    // Only the boot stage is compiled with the flow, so the first frame waits for nothing
+    // else; each other stage is compiled when first needed, if not before.
+    readonly property var stageUrls: ({
+            [AppFlowModel.Picker]: Qt.resolvedUrl("../theme_picker/ThemePickerScreen.qml"),
+            [AppFlowModel.Auth]: Qt.resolvedUrl("../auth/AuthScreen.qml"),
+            [AppFlowModel.Home]: Qt.resolvedUrl("../shell/AppShell.qml")
+        })
+    property var stageComponents: ({
+            [AppFlowModel.Boot]: bootStage
+        })
+    property int shownStage: AppFlowModel.Boot
+    readonly property url bannerUrl: Qt.resolvedUrl("../update/UpdateBanner.qml")
+    // Kept so that its compilation, started early, is not dropped.
+    property Component compiledBanner
+
+    // A stage's component ready to make views; one still compiling is waited for.
+    function readyStageComponent(stage) {
+        const component = stageComponents[stage];
+        if (component !== undefined && component.status === Component.Ready) {
+            return component;
+        }
+        return Qt.createComponent(stageUrls[stage]);
+    }
+
     AppFlowModel {
         id: flowModel
 
@@ -47,6 +71,8 @@ Item {
 
         // A stage view is made with its stage's model and keeps it while it fades out.
         CrossFadeSwitcher {
+            id: stages
+
             objectName: "stages"
             clip: true
             width: parent.width
@@ -55,13 +81,8 @@ Item {
             scaleFrom: 0.965
             fills: true
             animatesFirst: false
-            key: flowModel.stage
-            components: ({
-                    [AppFlowModel.Boot]: bootStage,
-                    [AppFlowModel.Picker]: pickerStage,
-                    [AppFlowModel.Auth]: authStage,
-                    [AppFlowModel.Home]: homeStage
-                })
+            key: flow.shownStage
+            components: flow.stageComponents
             // The boot and the picker have no model.
             propertiesFor: stage => flowModel.stageModel !== null ? {
                     "model": flowModel.stageModel
@@ -73,8 +94,48 @@ Item {
     Loader {
         anchors.fill: parent
         active: flowModel.stage !== AppFlowModel.Boot
-        sourceComponent: UpdateBanner {
-            updater: flow.updater
+        Component.onCompleted: setSource(flow.bannerUrl, {
+                "updater": flow.updater
+            })
+    }
+
+    // The stage shown follows the model's, once the new stage's view can be made.
+    Connections {
+        target: flowModel
+
+        function onStageChanged() {
+            flow.stageComponents = Object.assign({}, flow.stageComponents, {
+                    [flowModel.stage]: flow.readyStageComponent(flowModel.stage)
+                });
+            flow.shownStage = flowModel.stage;
+        }
+    }
+
+    Connections {
+        target: flowModel.stage === AppFlowModel.Picker ? stages.current : null
+        ignoreUnknownSignals: true
+
+        function onContinued() {
+            flowModel.pickerContinue();
+        }
+    }
+
+    // Once the first frame is drawn, the later stages are compiled off the UI thread.
+    Connections {
+        id: afterFirstFrame
+
+        target: flow.Window.window
+
+        function onFrameSwapped() {
+            afterFirstFrame.target = null;
+            const compiling = Object.assign({}, flow.stageComponents);
+            for (const stage of [AppFlowModel.Picker, AppFlowModel.Auth, AppFlowModel.Home]) {
+                if (compiling[stage] === undefined) {
+                    compiling[stage] = Qt.createComponent(flow.stageUrls[stage], Component.Asynchronous);
+                }
+            }
+            flow.stageComponents = compiling;
+            flow.compiledBanner = Qt.createComponent(flow.bannerUrl, Component.Asynchronous);
         }
     }
 
@@ -90,28 +151,6 @@ Item {
                     size: 92
                 }
             }
-        }
-    }
-
-    Component {
-        id: pickerStage
-
-        ThemePickerScreen {
-            onContinued: flowModel.pickerContinue()
-        }
-    }
-
-    Component {
-        id: authStage
-
-        AuthScreen {
-        }
-    }
-
-    Component {
-        id: homeStage
-
-        AppShell {
         }
     }
 }

@@ -27,6 +27,8 @@ Item {
 
     // Background and glows in one pass; the glows' centres move on every accepted frame.
     ShaderEffect {
+        id: field
+
         readonly property size itemSize: Qt.size(width, height)
         readonly property color background: backdrop.current.background
         readonly property color middle: Qt.tint(backdrop.current.background, backdrop.withAlpha(backdrop.current.surface, 0.9))
@@ -45,6 +47,20 @@ Item {
 
         anchors.fill: parent
         fragmentShader: "qrc:/korvane/ui/backdrop/shaders/backdrop_field.frag.qsb"
+    }
+
+    // The field changes so slowly across the window that a quarter of its resolution, smoothly
+    // scaled up, draws the same colours for a sixteenth of the shading; opaque, so nothing below
+    // it is read back.
+    ShaderEffect {
+        anchors.fill: parent
+        blending: false
+        readonly property ShaderEffectSource source: ShaderEffectSource {
+            sourceItem: field
+            hideSource: true
+            smooth: true
+            textureSize: Qt.size(Math.ceil(field.width / 4), Math.ceil(field.height / 4))
+        }
     }
 
     BackdropDotGrid {

@@ -17,7 +17,9 @@ ShaderEffect {
     property bool outsideOnly: false
 
     readonly property real sigma: blur > 0 ? blur * 0.57735 + 0.5 : 0
-    readonly property real margin: Math.min(400, Math.max(Math.abs(offsetX), Math.abs(offsetY)) + Math.max(spread, 0) + 3 * sigma + 2)
+    // Whole pixels, here and in the size, so that a cached shadow's texels stand on the
+    // window's pixels.
+    readonly property real margin: Math.ceil(Math.min(400, Math.max(Math.abs(offsetX), Math.abs(offsetY)) + Math.max(spread, 0) + 3 * sigma + 2))
     readonly property size itemSize: Qt.size(width, height)
     readonly property rect box: Qt.rect(margin, margin, parent ? parent.width : 0, parent ? parent.height : 0)
     readonly property point offset: Qt.point(offsetX, offsetY)
@@ -25,8 +27,8 @@ ShaderEffect {
 
     x: -margin
     y: -margin
-    width: box.width + 2 * margin
-    height: box.height + 2 * margin
+    width: Math.ceil(box.width) + 2 * margin
+    height: Math.ceil(box.height) + 2 * margin
     visible: color.a > 0
     fragmentShader: "qrc:/korvane/ui/glass/shaders/box_shadow.frag.qsb"
 }

@@ -16,7 +16,9 @@ Item {
             required property int index
             readonly property var shadow: root.shadows[index]
 
-            z: -1
+            // Beneath the children, in list order: a delegate is stacked after the first one,
+            // so the children's order alone would not keep it.
+            z: index - root.shadows.length
             radius: root.radius
             color: shadow.color
             offsetX: shadow.offsetX || 0
@@ -24,6 +26,9 @@ Item {
             blur: shadow.blur || 0
             spread: shadow.spread || 0
             outsideOnly: true
+            // Drawn once into a texture, redrawn only when the shadow changes.
+            layer.enabled: true
+            layer.smooth: true
         }
     }
 }

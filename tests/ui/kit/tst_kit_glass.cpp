@@ -54,6 +54,20 @@ private Q_SLOTS:
                 QColor(shot.pixel(fixture.at(box, {2, 2}))).green());
     }
 
+    // Each shadow is drawn once into a texture; those must still stack in list order.
+    void laterShadowsArePaintedOverEarlierOnes() {
+        QmlFixture fixture(
+            "OuterShadow { objectName: \"box\"; x: 100; y: 40; width: 240; height: 120; radius: "
+            "20; shadows: [{ color: \"red\", spread: 12 }, { color: \"blue\", spread: 12 }, "
+            "{ color: \"lime\", offsetY: 30 }] }");
+        QVERIFY(fixture.ready());
+        QQuickItem* box = fixture.item("box");
+        const QImage shot = fixture.window().grabWindow();
+
+        QCOMPARE(QColor(shot.pixel(fixture.at(box, {120, -6}))), QColor(Qt::blue));
+        QCOMPARE(QColor(shot.pixel(fixture.at(box, {120, 126}))), QColor(Qt::green));
+    }
+
     // The frosted panel blurs the launcher's backdrop without being told.
     void onlyAPanelThatIsNotSolidBlursWhatLiesBehind() {
         QmlFixture fixture(

@@ -3,20 +3,18 @@
 #include <QDir>
 #include <QUrl>
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using nlohmann::json;
 
 namespace korvane {
 namespace {
-
-QString textOf(const json& value) {
-    return QString::fromStdString(value.get<std::string>());
-}
 
 // "C:\..." or "\\server\...": the only shapes that name one fixed folder on Windows.
 bool isAbsoluteWindowsPath(const QString& path) {
@@ -46,59 +44,209 @@ std::optional<QString> installFolder(QString location, PathStyle style) {
 }
 
 // A JSON number as a whole number of bytes; none when it does not fit.
-std::optional<qint64> wholeNumber(const json& value) {
-    if (value.is_number_integer() && !value.is_number_unsigned()) {
-        return value.get<qint64>();
-    }
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > std::uint64_t(std::numeric_limits<qint64>::max())) {
-            return std::nullopt;
-        }
-        return qint64(number);
-    }
-    const double number = std::trunc(value.get<double>());
-    // 2^63 is the first double past the range.
-    if (!(number >= -9223372036854775808.0 && number < 9223372036854775808.0)) {
+std::optional<qint64> wholeNumber(std::uint64_t number) {
+    if (number > std::uint64_t(std::numeric_limits<qint64>::max())) {
         return std::nullopt;
     }
     return qint64(number);
 }
 
-bool isGameCategory(const json& category) {
-    return category.is_string() && textOf(category).toLower() == u"games"_s;
+std::optional<qint64> wholeNumber(double number) {
+    const double whole = std::trunc(number);
+    // 2^63 is the first double past the range.
+    if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0)) {
+        return std::nullopt;
+    }
+    return qint64(whole);
 }
+
+bool isGameCategory(const std::string& category) {
+    return QString::fromStdString(category).toLower() == u"games"_s;
+}
+
+// The fields the checks read, taken from the parser's events as they pass: the rest of a
+// manifest (chunk lists, ids, executables) is never stored. A key seen twice keeps its last
+// value, as a parsed document would.
+class ManifestFields {
+public:
+    enum class Kind { absent, null, boolean, number, text, other };
+    struct Field {
+        Kind kind = Kind::absent;
+        bool flag = false;
+        std::optional<qint64> number;  // none when out of range
+        std::string text;
+    };
+    struct Categories {
+        bool isList = false;
+        bool empty = true;
+        bool hasGames = false;
+    };
+
+    Field displayName, appName, incomplete, location, size;
+    Categories categories;
+    bool isObject = false;
+
+    bool null() { return scalar(Kind::null); }
+    bool boolean(bool value) {
+        if (Field* field = fieldForValue(Kind::boolean)) {
+            field->flag = value;
+        }
+        return true;
+    }
+    bool number_integer(json::number_integer_t value) { return number(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return number(wholeNumber(value)); }
+    bool number_float(json::number_float_t value, const json::string_t&) {
+        return number(wholeNumber(value));
+    }
+    bool string(json::string_t& value) {
+        if (inCategories_ && depth_ == 2) {
+            categories.empty = false;
+            categories.hasGames = categories.hasGames || isGameCategory(value);
+        } else if (Field* field = fieldForValue(Kind::text)) {
+            field->text.swap(value);
+        }
+        return true;
+    }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) {
+        if (depth_ == 0) {
+            isObject = true;
+        } else {
+            container(false);
+        }
+        ++depth_;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        container(true);
+        ++depth_;
+        return true;
+    }
+    bool end_object() { return leave(); }
+    bool end_array() { return leave(); }
+    bool key(json::string_t& name) {
+        if (depth_ == 1) {
+            current_ = fieldNamed(name);
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+private:
+    enum class Key { other, displayName, appName, incomplete, categories, location, size };
+
+    static Key fieldNamed(std::string_view name) {
+        static constexpr std::array<std::pair<std::string_view, Key>, 6> kKeys{{
+            {"DisplayName", Key::displayName},
+            {"AppName", Key::appName},
+            {"bIsIncompleteInstall", Key::incomplete},
+            {"AppCategories", Key::categories},
+            {"InstallLocation", Key::location},
+            {"InstallSize", Key::size},
+        }};
+        for (const auto& [known, key] : kKeys) {
+            if (name == known) {
+                return key;
+            }
+        }
+        return Key::other;
+    }
+
+    // The field a value at the top level of the object sets, now of `kind`; null elsewhere.
+    Field* fieldForValue(Kind kind) {
+        if (depth_ != 1) {
+            if (inCategories_ && depth_ == 2) {
+                categories.empty = false;
+            }
+            return nullptr;
+        }
+        Field* field = nullptr;
+        switch (current_) {
+            case Key::displayName:
+                field = &displayName;
+                break;
+            case Key::appName:
+                field = &appName;
+                break;
+            case Key::incomplete:
+                field = &incomplete;
+                break;
+            case Key::location:
+                field = &location;
+                break;
+            case Key::size:
+                field = &size;
+                break;
+            case Key::categories:
+                categories = {};
+                return nullptr;
+            case Key::other:
+                return nullptr;
+        }
+        *field = Field{kind, false, std::nullopt, {}};
+        return field;
+    }
+
+    bool scalar(Kind kind) {
+        fieldForValue(kind);
+        return true;
+    }
+
+    bool number(std::optional<qint64> value) {
+        if (Field* field = fieldForValue(Kind::number)) {
+            field->number = value;
+        }
+        return true;
+    }
+
+    void container(bool isList) {
+        fieldForValue(Kind::other);
+        if (depth_ == 1 && current_ == Key::categories && isList) {
+            categories.isList = true;
+            inCategories_ = true;
+        }
+    }
+
+    bool leave() {
+        --depth_;
+        if (depth_ == 1) {
+            inCategories_ = false;
+        }
+        return true;
+    }
+
+    int depth_ = 0;
+    Key current_ = Key::other;
+    bool inCategories_ = false;
+};
 
 }  // namespace
 
 std::optional<LocalGame> epicGameFromManifest(const QByteArray& bytes, PathStyle style) {
-    const json manifest = json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
-    if (manifest.is_discarded() || !manifest.is_object()) {
+    using Kind = ManifestFields::Kind;
+    ManifestFields fields;
+    if (!json::sax_parse(bytes.cbegin(), bytes.cend(), &fields) || !fields.isObject) {
         return std::nullopt;
     }
-    const auto displayName = manifest.find("DisplayName");
-    const auto appName = manifest.find("AppName");
-    if (displayName == manifest.end() || !displayName->is_string() || appName == manifest.end() ||
-        !appName->is_string()) {
+    if (fields.displayName.kind != Kind::text || fields.appName.kind != Kind::text) {
         return std::nullopt;
     }
-    const QString name = textOf(*displayName).trimmed();
+    const QString name = QString::fromStdString(fields.displayName.text).trimmed();
     // A launch address naming no app would start nothing.
-    if (name.isEmpty() || appName->get_ref<const std::string&>().empty()) {
+    if (name.isEmpty() || fields.appName.text.empty()) {
         return std::nullopt;
     }
-    const auto incomplete = manifest.find("bIsIncompleteInstall");
-    if (incomplete != manifest.end() && incomplete->is_boolean() && incomplete->get<bool>()) {
+    if (fields.incomplete.kind == Kind::boolean && fields.incomplete.flag) {
         return std::nullopt;
     }
     // Applications and plug-ins carry categories, none of them "games"; older games carry none.
-    const auto categories = manifest.find("AppCategories");
-    if (categories != manifest.end() && categories->is_array() && !categories->empty() &&
-        std::none_of(categories->begin(), categories->end(), isGameCategory)) {
+    if (fields.categories.isList && !fields.categories.empty && !fields.categories.hasGames) {
         return std::nullopt;
     }
 
-    const QString id = textOf(*appName);
+    const QString id = QString::fromStdString(fields.appName.text);
     LocalGame game{u"epic"_s,
                    id,
                    name,
@@ -108,21 +256,18 @@ std::optional<LocalGame> epicGameFromManifest(const QByteArray& bytes, PathStyle
                    {},
                    {}};
 
-    const auto location = manifest.find("InstallLocation");
-    if (location != manifest.end() && !location->is_null()) {
-        if (!location->is_string()) {
+    if (fields.location.kind != Kind::absent && fields.location.kind != Kind::null) {
+        if (fields.location.kind != Kind::text) {
             return std::nullopt;
         }
-        game.installDir = installFolder(textOf(*location), style);
+        game.installDir = installFolder(QString::fromStdString(fields.location.text), style);
     }
-    const auto size = manifest.find("InstallSize");
-    if (size != manifest.end() && !size->is_null()) {
-        if (!size->is_number()) {
+    if (fields.size.kind != Kind::absent && fields.size.kind != Kind::null) {
+        if (fields.size.kind != Kind::number) {
             return std::nullopt;
         }
-        const std::optional<qint64> bytes = wholeNumber(*size);
-        if (bytes && *bytes >= 0) {
-            game.sizeBytes = bytes;
+        if (fields.size.number && *fields.size.number >= 0) {
+            game.sizeBytes = fields.size.number;
         }
     }
     return game;

@@ -70,6 +70,20 @@ private Q_SLOTS:
                    u"com.epicgames.launcher://apps/My%20Game%3A1%2F2%20%C3%BC!*'()~-_.?action=launch&silent=true"_s,
                    {},
                    {}});
+        QTest::newRow("a repeated key keeps its last value")
+            << j("{`DisplayName`: `First`, `AppName`: `X`, `bIsIncompleteInstall`: true,\n"
+                 "`DisplayName`: `Last`, `bIsIncompleteInstall`: false, `AppCategories`: "
+                 "[`applications`], `AppCategories`: `apps`, `InstallSize`: 7, `InstallSize`: "
+                 "null}")
+            << game(u"X"_s, u"Last"_s, {}, {});
+        QTest::newRow("keys of nested values are not the manifest's")
+            << j("{`Meta`: {`DisplayName`: `Inner`, `AppName`: `Inner`, `InstallSize`: `x`},\n"
+                 "`DisplayName`: `Outer`, `AppName`: `Outer`, `List`: [{`InstallLocation`: 1}]}")
+            << game(u"Outer"_s, u"Outer"_s, {}, {});
+        QTest::newRow("games nested in a category is no category")
+            << j("{`DisplayName`: `X`, `AppName`: `X`, `AppCategories`: [[`games`], "
+                 "{`c`: `games`}]}")
+            << none;
         QTest::newRow("DisplayName a number")
             << j("{`DisplayName`: 5, `AppName`: `Numeric`}") << none;
         QTest::newRow("DisplayName blank")

@@ -1,6 +1,7 @@
 #include "vdf.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <array>
 #include <cstring>
@@ -15,22 +16,20 @@ struct VdfTree {
         QByteArrayView key;
         QByteArrayView text;
         qsizetype block = -1;  // a nested block when not negative
-        qsizetype next = -1;   // the next entry of the same block, while reading
         quint32 tag = 0;       // a digest of the key that settles most comparisons
     };
     struct Block {
-        qsizetype begin = 0;  // into `entries` once reading is done
+        qsizetype begin = 0;  // into `entries`, once the block is closed
         qsizetype count = 0;
-        qsizetype first = -1;  // while reading
-        qsizetype last = -1;
-        // Built once a block is large enough that scanning its keys costs more.
+        // Positions within the block, built once a block is large enough that scanning its
+        // keys costs more.
         QHash<QByteArrayView, qsizetype> positions;
     };
     // Keys and texts point into the text, or into `unescaped` for tokens with escapes.
     QByteArray text;
     std::vector<QByteArray> unescaped;
-    // Kept flat, so no nesting depth can exhaust the stack when reading or freeing, and each
-    // block's entries lie side by side once reading is done.
+    // Kept flat, so no nesting depth can exhaust the stack when reading or freeing; each
+    // block's entries lie side by side.
     std::vector<Entry> entries;
     std::vector<Block> blocks;
 };
@@ -74,25 +73,6 @@ const VdfTree::Entry& entryAt(const VdfTree& tree, qsizetype block, qsizetype in
     return tree.entries[size_t(tree.blocks[size_t(block)].begin + index)];
 }
 
-// Puts each block's entries side by side, in the order they were first set.
-void gatherBlocks(VdfTree& tree) {
-    std::vector<VdfTree::Entry> gathered(tree.entries.size());
-    qsizetype begin = 0;
-    for (VdfTree::Block& block : tree.blocks) {
-        block.begin = begin;
-        qsizetype at = 0;
-        for (qsizetype i = block.first; i >= 0; i = tree.entries[size_t(i)].next) {
-            gathered[size_t(begin + at)] = tree.entries[size_t(i)];
-            if (block.count >= kIndexedBlockSize) {
-                block.positions[gathered[size_t(begin + at)].key] = at;
-            }
-            ++at;
-        }
-        begin += block.count;
-    }
-    tree.entries = std::move(gathered);
-}
-
 class Reader {
 public:
     explicit Reader(VdfTree& tree) : tree_(tree), text_(tree.text) {}
@@ -102,10 +82,8 @@ public:
         // most regrowth.
         tree_.entries.reserve(size_t(text_.size() / 24));
         tree_.blocks.reserve(8);
-        open_.reserve(8);
-        openKeys_.reserve(32);
         tree_.blocks.emplace_back();
-        open_.push_back({0, 0, {}});
+        open_.append({0, 0, {}});
         const qsizetype length = text_.size();
         qsizetype at = 0;
         while (at < length) {
@@ -119,8 +97,7 @@ public:
                 ++at;
             } else if (c == '}') {
                 if (open_.size() > 1) {
-                    openKeys_.resize(open_.back().keysFrom);
-                    open_.pop_back();
+                    closeBlock();
                 }
                 pendingKey_.reset();
                 ++at;
@@ -131,6 +108,10 @@ public:
             } else {
                 ++at;
             }
+        }
+        // Blocks left open at the end keep what they read.
+        while (!open_.isEmpty()) {
+            closeBlock();
         }
     }
 
@@ -195,11 +176,22 @@ private:
             tree_.blocks.emplace_back();
             setEntry(*pendingKey_, QByteArrayView(), block);
         }
-        open_.push_back({block, openKeys_.size(), {}});
+        open_.append({block, reading_.size(), {}});
         pendingKey_.reset();
     }
 
-    // The entry of `key` in the innermost open block, or -1.
+    // Moves the innermost open block's entries, side by side, to the tree.
+    void closeBlock() {
+        const OpenBlock& open = open_.back();
+        if (open.block >= 0) {
+            tree_.blocks[size_t(open.block)].begin = qsizetype(tree_.entries.size());
+            tree_.entries.insert(tree_.entries.end(), reading_.begin() + open.from, reading_.end());
+        }
+        reading_.resize(open.from);
+        open_.removeLast();
+    }
+
+    // The position of `key` in the innermost open block, or -1.
     qsizetype entryOf(const VdfTree::Block& block, QByteArrayView key, quint32 tag) const {
         if (block.count >= kIndexedBlockSize) {
             return block.positions.value(key, -1);
@@ -208,11 +200,9 @@ private:
         if (!open.mayHold(tag)) {
             return -1;
         }
-        const size_t end = openKeys_.size();
-        for (size_t i = open.keysFrom; i < end; ++i) {
-            const OpenKey& openKey = openKeys_[i];
-            if (openKey.tag == tag && sameKey(tree_.entries[size_t(openKey.entry)], tag, key)) {
-                return openKey.entry;
+        for (qsizetype i = 0; i < block.count; ++i) {
+            if (sameKey(reading_[open.from + i], tag, key)) {
+                return i;
             }
         }
         return -1;
@@ -220,37 +210,30 @@ private:
 
     // Sets `key` in the innermost open block, unless that block is dropped.
     void setEntry(QByteArrayView key, QByteArrayView text, qsizetype child) {
-        const qsizetype blockIndex = open_.back().block;
-        if (blockIndex < 0) {
+        OpenBlock& open = open_.back();
+        if (open.block < 0) {
             return;
         }
-        VdfTree::Block& block = tree_.blocks[size_t(blockIndex)];
+        VdfTree::Block& block = tree_.blocks[size_t(open.block)];
         const quint32 tag = keyTag(key);
         const qsizetype existing = entryOf(block, key, tag);
         if (existing >= 0) {
             // A repeated key takes the new value in the first one's place.
-            tree_.entries[size_t(existing)].text = text;
-            tree_.entries[size_t(existing)].block = child;
+            VdfTree::Entry& entry = reading_[open.from + existing];
+            entry.text = text;
+            entry.block = child;
             return;
         }
-        const qsizetype added = qsizetype(tree_.entries.size());
-        tree_.entries.push_back({key, text, child, -1, tag});
-        if (block.last >= 0) {
-            tree_.entries[size_t(block.last)].next = added;
-        } else {
-            block.first = added;
-        }
-        block.last = added;
+        reading_.append({key, text, child, tag});
         ++block.count;
         if (block.count < kIndexedBlockSize) {
-            openKeys_.push_back({tag, added});
-            open_.back().mark(tag);
+            open.mark(tag);
         } else if (block.count == kIndexedBlockSize) {
-            for (qsizetype i = block.first; i >= 0; i = tree_.entries[size_t(i)].next) {
-                block.positions.insert(tree_.entries[size_t(i)].key, i);
+            for (qsizetype i = 0; i < block.count; ++i) {
+                block.positions.insert(reading_[open.from + i].key, i);
             }
-        } else if (block.count > kIndexedBlockSize) {
-            block.positions.insert(key, added);
+        } else {
+            block.positions.insert(key, block.count - 1);
         }
     }
 
@@ -258,7 +241,7 @@ private:
     QByteArrayView text_;
     struct OpenBlock {
         qsizetype block;  // -1 for a dropped one
-        size_t keysFrom;  // where its keys begin in `openKeys_`
+        qsizetype from;   // where its entries begin in `reading_`
         // One bit per tag seen: most keys are new, and a clear bit says so without a search.
         std::array<quint64, 4> seen{};
 
@@ -268,14 +251,12 @@ private:
             return (seen[bitOf(tag) / 64] >> (bitOf(tag) % 64) & 1) != 0;
         }
     };
-    struct OpenKey {
-        quint32 tag;
-        qsizetype entry;
-    };
-    std::vector<OpenBlock> open_;
-    // The keys of the open blocks, the innermost block's last: only that block takes entries, so
-    // its keys lie side by side for the check against repeats.
-    std::vector<OpenKey> openKeys_;
+    // Sized for a manifest's few levels and few dozen entries, so reading one allocates
+    // nothing here.
+    QVarLengthArray<OpenBlock, 8> open_;
+    // The entries of the open blocks, the innermost block's last: only that block takes
+    // entries, so its entries stay side by side until it closes.
+    QVarLengthArray<VdfTree::Entry, 48> reading_;
     std::optional<QByteArrayView> pendingKey_;
 };
 
@@ -312,7 +293,6 @@ VdfBlock parseVdf(const QByteArray& text) {
     // Shares the text's buffer rather than copying it.
     tree->text = text;
     Reader(*tree).read();
-    gatherBlocks(*tree);
     return VdfBlock(std::move(tree), 0);
 }
 

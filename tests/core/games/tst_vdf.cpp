@@ -38,6 +38,9 @@ private Q_SLOTS:
             << u"\"a\" \"1\" \"b\" \"2\" \"a\" \"3\""_s << u"{a=[3],b=[2]}"_s;
         QTest::newRow("block replaces text in place")
             << u"\"a\" \"1\" \"b\" \"2\" \"a\" { \"c\" \"d\" }"_s << u"{a={c=[d]},b=[2]}"_s;
+        QTest::newRow("entries after a nested block keep their places")
+            << u"\"a\" \"1\" \"b\" { \"c\" \"2\" } \"d\" \"3\" \"a\" \"4\""_s
+            << u"{a=[4],b={c=[2]},d=[3]}"_s;
         QTest::newRow("keyless block dropped")
             << u"{ \"a\" \"b\" \"c\" { \"d\" \"e\" } }"_s << u"{}"_s;
         QTest::newRow("reading goes on after a keyless block")
@@ -76,10 +79,16 @@ private Q_SLOTS:
         QString text;
         for (int i = 0; i < 100; ++i) {
             text += u"\"k%1\" \"%1\"\n"_s.arg(i);
+            if (i == 69) {
+                text += u"\"sub\" { \"x\" \"y\" }\n"_s;
+            }
         }
         text += u"\"k3\" \"again\" \"k99\" \"last\""_s;
         const korvane::VdfBlock root = korvane::parseVdf(text.toUtf8());
-        QCOMPARE(root.size(), 100);
+        QCOMPARE(root.size(), 101);
+        QCOMPARE(root.indexOf("sub"), 70);
+        QCOMPARE(root.blockAt(70).textAt(0).toString(), u"y"_s);
+        QCOMPARE(root.keyAt(71).toString(), u"k70"_s);
         QCOMPARE(root.indexOf("k3"), 3);
         QCOMPARE(root.textAt(3).toString(), u"again"_s);
         QCOMPARE(root.textAt(root.indexOf("k99")).toString(), u"last"_s);

@@ -33,7 +33,7 @@ QList<LocalGame> scanEpic(const QString& manifestsDir) {
             continue;
         }
         QFile file(entries.filePath());
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             continue;
         }
         std::optional<LocalGame> game = epicGameFromManifest(file.readAll());

@@ -6,7 +6,8 @@ namespace korvane {
 
 std::optional<QByteArray> readUtf8File(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the whole file goes straight into the array, not through a buffer first.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();

@@ -1,6 +1,8 @@
 #include "game_scanner.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "core/async/worker_thread.h"
 #include "core/games/epic_library.h"
@@ -10,21 +12,21 @@
 namespace korvane {
 namespace {
 
-// The same order as compareGamesByName, each name lower-cased once rather than per comparison.
-void sortByName(QList<LocalGame>& games) {
-    QList<std::pair<QString, qsizetype>> keys;
-    keys.reserve(games.size());
-    for (qsizetype i = 0; i < games.size(); ++i) {
-        keys.append({games[i].name.toLower(), i});
+// Appends `name` lower-cased as QString::toLower does it: most names are ASCII, which is
+// lowered here in place rather than through a text of its own.
+void appendLowered(QString& keys, const QString& name) {
+    const bool ascii =
+        std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        keys += name.toLower();
+        return;
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<LocalGame> sorted;
-    sorted.reserve(games.size());
-    for (const auto& key : keys) {
-        sorted.append(std::move(games[key.second]));
-    }
-    games = std::move(sorted);
+    const qsizetype from = keys.size();
+    keys.resize(from + name.size());
+    std::transform(name.cbegin(), name.cend(), keys.begin() + from, [](QChar c) {
+        const char16_t unit = c.unicode();
+        return QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+    });
 }
 
 // The scan with the system's places, on the calling thread.
@@ -39,8 +41,34 @@ QCoro::Task<QList<LocalGame>> scanHere() {
 
 }  // namespace
 
-bool compareGamesByName(const LocalGame& a, const LocalGame& b) {
-    return a.name.toLower() < b.name.toLower();
+// Each name is lower-cased once rather than per comparison, all into one text.
+void sortGamesByName(QList<LocalGame>& games) {
+    struct Key {
+        qsizetype from;
+        qsizetype length;
+        qsizetype game;
+    };
+    QString lowered;
+    lowered.reserve(std::accumulate(
+        games.cbegin(), games.cend(), qsizetype(0),
+        [](qsizetype sum, const LocalGame& game) { return sum + game.name.size(); }));
+    std::vector<Key> keys;
+    keys.reserve(size_t(games.size()));
+    for (qsizetype i = 0; i < games.size(); ++i) {
+        const qsizetype from = lowered.size();
+        appendLowered(lowered, games[i].name);
+        keys.push_back({from, lowered.size() - from, i});
+    }
+    const QStringView all(lowered);
+    std::stable_sort(keys.begin(), keys.end(), [all](const Key& a, const Key& b) {
+        return all.sliced(a.from, a.length) < all.sliced(b.from, b.length);
+    });
+    QList<LocalGame> sorted;
+    sorted.reserve(games.size());
+    for (const Key& key : keys) {
+        sorted.append(std::move(games[key.game]));
+    }
+    games = std::move(sorted);
 }
 
 QCoro::Task<QList<LocalGame>> scanInstalledGames() {
@@ -61,7 +89,7 @@ QCoro::Task<QList<LocalGame>> scanInstalledGames(platform::ProcessRunner& runner
     if (epicManifests) {
         games.append(scanEpic(*epicManifests));
     }
-    sortByName(games);
+    sortGamesByName(games);
     co_return games;
 }
 

@@ -12,8 +12,9 @@
 
 namespace korvane {
 
-// Orders games by their lower-cased names, unit by unit.
-bool compareGamesByName(const LocalGame& a, const LocalGame& b);
+// Orders games by their lower-cased names, unit by unit; games of the same name keep their
+// order.
+void sortGamesByName(QList<LocalGame>& games);
 
 // Every Steam and Epic game installed on this machine, sorted by name. Reads the disk afresh
 // each time, on a thread of its own; writes nothing.

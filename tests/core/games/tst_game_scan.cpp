@@ -104,6 +104,37 @@ private Q_SLOTS:
                  u"com.epicgames.launcher://apps/Dill%20Test?action=launch&silent=true"_s);
     }
 
+    void sortsByLowerCasedName_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("letter case")
+            << QStringList{u"beta"_s, u"ALPHA2"_s, u"Alpha"_s, u"alpha1"_s}
+            << QStringList{u"Alpha"_s, u"alpha1"_s, u"ALPHA2"_s, u"beta"_s};
+        QTest::newRow("equal names keep their order")
+            << QStringList{u"b"_s, u"A"_s, u"a"_s, u"B"_s}
+            << QStringList{u"A"_s, u"a"_s, u"b"_s, u"B"_s};
+        // Lower-cased units compare by value: É lowers to é, after every ASCII letter.
+        QTest::newRow("past ASCII") << QStringList{u"Éclair"_s, u"Zed"_s, u"eclair"_s, u"écu"_s}
+                                    << QStringList{u"eclair"_s, u"Zed"_s, u"Éclair"_s, u"écu"_s};
+        QTest::newRow("Persian and Latin") << QStringList{u"بازی"_s, u"Game"_s, u"آرش"_s}
+                                           << QStringList{u"Game"_s, u"آرش"_s, u"بازی"_s};
+    }
+
+    void sortsByLowerCasedName() {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, expected);
+        QList<LocalGame> games;
+        for (const QString& name : names) {
+            games.append(LocalGame{u"steam"_s, QString::number(games.size()), name, {}, {}, {}});
+        }
+        korvane::sortGamesByName(games);
+        QStringList sorted;
+        for (const LocalGame& game : games) {
+            sorted.append(game.name);
+        }
+        QCOMPARE(sorted, expected);
+    }
+
     void withoutSteamOnlyEpic() {
         FakeProcessRunner runner(ProcessResult{ProcessResult::End::failedToStart, {}});
         const SteamSearch search{kRegQuery, {root_.path() + u"/missing"_s}};

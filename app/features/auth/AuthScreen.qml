@@ -77,12 +77,13 @@ Item {
                                 slideY: 0.035
                                 scaleFrom: 0.97
                                 key: root.model ? root.model.view : ""
+                                // The forms other than the first are loaded when first shown.
                                 components: ({
                                         "login": loginView,
-                                        "register": registerView,
-                                        "forgot": forgotView,
+                                        "register": Qt.resolvedUrl("register/RegisterForm.qml"),
+                                        "forgot": Qt.resolvedUrl("reset/ForgotForm.qml"),
                                         "steamWaiting": waitingView,
-                                        "steamPending": pendingView
+                                        "steamPending": Qt.resolvedUrl("steam_completion/SteamPendingForm.qml")
                                     })
                                 propertiesFor: key => ({
                                             "form": root.model.form
@@ -112,29 +113,11 @@ Item {
         }
     }
     Component {
-        id: registerView
-
-        RegisterForm {
-        }
-    }
-    Component {
-        id: forgotView
-
-        ForgotForm {
-        }
-    }
-    Component {
         id: waitingView
 
         SteamWaiting {
             property QtObject form
             onCancel: root.model.cancelSteam()
-        }
-    }
-    Component {
-        id: pendingView
-
-        SteamPendingForm {
         }
     }
 }

@@ -3,7 +3,8 @@ import Korvane.App
 
 // Shows one child at a time, made from `components[key]` with `propertiesFor(key)`. When the
 // key changes, the new child runs the transition in on top while the old one runs it back out
-// beneath it and is then dropped; the old one takes no input meanwhile.
+// beneath it and is then dropped; the old one takes no input meanwhile. An entry may be the URL
+// of a view instead of a Component: that view's QML is loaded only when its key is first shown.
 Item {
     id: root
 
@@ -31,6 +32,8 @@ Item {
 
     property Item currentSlot: null
     property var shownKey
+    // Components made from URL entries, by URL.
+    property var loaded: ({})
 
     implicitHeight: currentSlot ? currentSlot.implicitHeight : 0
 
@@ -49,7 +52,7 @@ Item {
             old.gone.connect(() => old.destroy());
             old.leave();
         }
-        const component = components[key];
+        const component = componentFor(components[key]);
         if (component === undefined) {
             currentSlot = null;
             return;
@@ -66,6 +69,17 @@ Item {
         slot.content = component.createObject(slot, properties);
         currentSlot = slot;
         slot.enter();
+    }
+
+    function componentFor(entry) {
+        if (entry === undefined || typeof entry.createObject === "function") {
+            return entry;
+        }
+        const url = String(entry);
+        if (loaded[url] === undefined) {
+            loaded[url] = Qt.createComponent(url);
+        }
+        return loaded[url];
     }
 
     Component {

@@ -1,7 +1,9 @@
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -131,6 +133,42 @@ private Q_SLOTS:
         QVERIFY(std::abs(shownX(*shake) - peak) < 0.1);
         clock.advanceBy(500);
         QCOMPARE(shownX(*shake), 0.0);
+    }
+
+    // A view named by its URL is read when its key is first shown, not before, and gets the
+    // same properties as one made from a Component.
+    void switcherReadsUrlViewsWhenShown() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString later = dir.filePath(u"Later.qml"_s);
+        QQmlComponent component(&engine_);
+        component.setData((u"import QtQuick\nimport Korvane.App\nCrossFadeSwitcher {\n"
+                           "width: 100; height: 40; duration: 0; key: \"first\"\n"
+                           "components: ({ first: first, later: \""_s +
+                           QUrl::fromLocalFile(later).toString() +
+                           u"\" })\npropertiesFor: key => ({ label: key })\n"
+                           "Component { id: first; Item { required property string label; "
+                           "objectName: label } } }"_s)
+                              .toUtf8(),
+                          QUrl(u"qrc:/tst_motion/Switcher.qml"_s));
+        std::unique_ptr<QQuickItem> switcher(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(switcher, qPrintable(component.errorString()));
+        const auto shown = [&] {
+            auto* item = switcher->property("current").value<QQuickItem*>();
+            return item != nullptr ? item->objectName() : QString();
+        };
+        QCOMPARE(shown(), u"first"_s);
+
+        // The file is written only now: a switcher that read it up front would have failed.
+        QFile file(later);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { required property string label; objectName: label }\n");
+        file.close();
+        switcher->setProperty("key", u"later"_s);
+        QCOMPARE(shown(), u"later"_s);
+        switcher->setProperty("key", u"first"_s);
+        switcher->setProperty("key", u"later"_s);
+        QCOMPARE(shown(), u"later"_s);
     }
 
     // The pulse follows the shared decorative ticker: one breath of 2.8 s, eased each way.

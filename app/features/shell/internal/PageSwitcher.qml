@@ -3,7 +3,8 @@ import Korvane.App
 
 // The page of the shell's index. A new page fades in while rising from 2.5 % of its height
 // below; the old one does the reverse beneath it and is dropped. Each page is made with its
-// own view-model of that showing.
+// own view-model of that showing. The pages after the first are loaded when first opened: their
+// QML is not kept in memory by a user who never opens them.
 CrossFadeSwitcher {
     id: switcher
 
@@ -14,7 +15,7 @@ CrossFadeSwitcher {
     fills: true
     animatesFirst: false
     key: model.index
-    components: [dashboardPage, profilePage, libraryPage]
+    components: [dashboardPage, Qt.resolvedUrl("../../profile/ProfilePage.qml"), Qt.resolvedUrl("../../library/LibraryPage.qml")]
     propertiesFor: index => ({
                 "shell": switcher.model,
                 "pageModel": switcher.model.pageModel
@@ -24,20 +25,6 @@ CrossFadeSwitcher {
         id: dashboardPage
 
         DashboardPage {
-        }
-    }
-
-    Component {
-        id: profilePage
-
-        ProfilePage {
-        }
-    }
-
-    Component {
-        id: libraryPage
-
-        LibraryPage {
         }
     }
 }

@@ -173,11 +173,24 @@ Item {
                 spacing: 8
 
                 PrimaryButton {
+                    objectName: "runButton"
                     width: parent.width - (gameLink.visible ? gameLink.width + parent.spacing : 0)
                     height: 38
-                    icon: "play_arrow_rounded"
+                    // The label is never cut: on a narrow card its icon gives way when both
+                    // would not fit with 12 px at each end.
+                    icon: runLabelSize.implicitWidth + 30 + 24 <= width ? "play_arrow_rounded" : ""
                     label: root.runLabel
                     onTap: root.play()
+
+                    // The label as the button draws it, icon and gap (20 + 10) aside.
+                    AppText {
+                        id: runLabelSize
+
+                        visible: false
+                        text: root.runLabel
+                        size: 15.5
+                        weight: 800
+                    }
                 }
                 Rectangle {
                     id: gameLink

@@ -48,6 +48,14 @@ Item {
         }
     ]
 
+    // Its buttons stay in sight: a notice goes beside or above the card.
+    Binding {
+        target: Toast
+        property: "keepClear"
+        when: card.visible
+        value: banner.mapToItem(null, card.x, card.y, card.width, card.height)
+    }
+
     UpdateBannerCard {
         id: card
 

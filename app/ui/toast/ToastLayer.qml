@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Korvane.App
 
 // Where notices of `Toast.show` appear: above everything in the window, popups included, and
-// never in the way of the pointer. The root places one.
+// never in the way of the pointer nor over the part of the window `Toast.keepClear` names. The
+// root places one.
 Item {
     id: layer
 
@@ -19,9 +20,12 @@ Item {
             model: Toast.showing ? [Toast.generation] : []
 
             ToastCard {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 28
+                id: card
+
+                readonly property point spot: Toast.cardPosition(Qt.size(parent.width, parent.height), Qt.size(card.width, card.height), Toast.keepClear)
+
+                x: spot.x
+                y: spot.y
                 message: Toast.message
                 kind: Toast.kindName
                 icon: Toast.icon

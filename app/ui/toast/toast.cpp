@@ -81,6 +81,36 @@ double Toast::rise(double v) {
     return curve.valueForProgress(std::clamp(v, 0.0, 1.0));
 }
 
+void Toast::setKeepClear(const QRectF& area) {
+    if (area == keepClear_) {
+        return;
+    }
+    keepClear_ = area;
+    Q_EMIT keepClearChanged();
+}
+
+QPointF Toast::cardPosition(QSizeF window, QSizeF card, QRectF keepClear) {
+    constexpr qreal bottom = 28;
+    // Between the card and what it keeps clear of, and between the card and the window's sides.
+    constexpr qreal gap = 12;
+    const QPointF centred((window.width() - card.width()) / 2,
+                          window.height() - bottom - card.height());
+    const QRectF kept = keepClear.adjusted(-gap, -gap, gap, gap);
+    if (keepClear.isEmpty() || !QRectF(centred, card).intersects(kept)) {
+        return centred;
+    }
+    const qreal leftRoom = kept.left() - gap;
+    const qreal rightRoom = window.width() - gap - kept.right();
+    if (std::max(leftRoom, rightRoom) >= card.width()) {
+        const qreal x =
+            rightRoom >= leftRoom
+                ? std::clamp(centred.x(), kept.right(), window.width() - gap - card.width())
+                : std::clamp(centred.x(), gap, kept.left() - card.width());
+        return {x, centred.y()};
+    }
+    return {centred.x(), kept.top() - card.height()};
+}
+
 void Toast::startLeaving() {
     leaving_ = true;
     exit_.start();

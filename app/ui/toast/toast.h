@@ -2,6 +2,9 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QTimer>
 
@@ -26,6 +29,9 @@ class Toast : public QObject, public ToastNotifier {
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString kindName READ kindName NOTIFY changed)
     Q_PROPERTY(QString icon READ icon NOTIFY changed)
+    // A part of the window that holds buttons the user needs (the update banner's card): a
+    // notice never covers it. Window coordinates; empty when there is none.
+    Q_PROPERTY(QRectF keepClear READ keepClear WRITE setKeepClear NOTIFY keepClearChanged)
 
 public:
     static constexpr std::chrono::milliseconds kHoldTime{3200};
@@ -48,14 +54,21 @@ public:
     ToastKind kind() const { return kind_; }
     QString kindName() const;
     QString icon() const { return icon_; }
+    QRectF keepClear() const { return keepClear_; }
+    void setKeepClear(const QRectF& area);
 
     static QString defaultIcon(ToastKind kind);
     Q_INVOKABLE static QString defaultIcon(const QString& kind);
     // The card's rise at animation value v: easeOutBack of v limited to [0, 1].
     Q_INVOKABLE static double rise(double v);
+    // Where a card of that size goes in a window of that size: at the bottom centre, 28 px up;
+    // when that covers `keepClear`, beside it as near the centre as the room allows, or above
+    // it when neither side holds the card.
+    Q_INVOKABLE static QPointF cardPosition(QSizeF window, QSizeF card, QRectF keepClear);
 
 Q_SIGNALS:
     void changed();
+    void keepClearChanged();
 
 private:
     void startLeaving();
@@ -67,6 +80,7 @@ private:
     QString message_;
     ToastKind kind_ = ToastKind::info;
     QString icon_;
+    QRectF keepClear_;
     QTimer hold_;
     QTimer exit_;
 };

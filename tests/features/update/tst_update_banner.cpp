@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "features/update/update_banner_model.h"
+#include "ui/toast/toast.h"
 #include "updater_fixture.h"
 #include "wait_for.h"
 
@@ -22,7 +23,8 @@ const QString kUpdate = QStringLiteral("به‌روزرسانی");
 const QString kTryAgain = QStringLiteral("تلاش دوباره");
 const QString kFailedTitle = QStringLiteral("به‌روزرسانی انجام نشد");
 const QString kInvalidFile = QStringLiteral(
-    "فایل به‌روزرسانی معتبر نبود و نصب نشد. بعداً دوباره امتحان "
+    "فایل به‌روزرسانی معتبر نبود و نصب نشد. بعداً دوباره "
+    "امتحان "
     "کن.");
 const QString kDownloadFailed = QStringLiteral(
     "دانلود به‌روزرسانی ناموفق بود. دوباره امتحان کن.");
@@ -72,6 +74,19 @@ struct BannerWindow {
 
     QQuickItem* item(const QString& name) const { return root->findChild<QQuickItem*>(name); }
 };
+
+// The notice card shown under `item`, found through the visual tree (it lives in the overlay).
+QQuickItem* noticeCard(QQuickItem* item) {
+    if (item->objectName() == QStringLiteral("toastMessage")) {
+        return item->parentItem()->parentItem();
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* card = noticeCard(child)) {
+            return card;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -252,6 +267,47 @@ private Q_SLOTS:
             &window, Qt::LeftButton, {},
             update->mapToScene(QPointF(update->width() / 2, update->height() / 2)).toPoint());
         QTRY_COMPARE(f.launcher->exitCodes, QList<int>({0}));
+    }
+
+    // In the smallest window a notice at the bottom centre would lie over the update button.
+    void aNoticeLeavesTheBannersButtonsInSight() {
+        Fixture f;
+        BannerWindow w(f.updater.get(), QSize(980, 680),
+                       "  UpdateBanner { anchors.fill: parent; updater: parent.updater }\n"
+                       "  ToastLayer { anchors.fill: parent }");
+        QVERIFY(w.root);
+        auto* toast =
+            w.engine.singletonInstance<korvane::Toast*>(qmlTypeId("Korvane.App", 1, 0, "Toast"));
+        QVERIFY(toast);
+        const auto toastCard = [&w] { return noticeCard(w.window.contentItem()); };
+        const auto sceneRect = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QString message = QStringLiteral(
+            "بخش «هم‌بازی‌ها» به‌زودی در لانچر کوروان فعال "
+            "می‌شود");
+
+        f.offerAndCheck(installerBytes());
+        auto* card = w.item(QStringLiteral("updateBannerCard"));
+        auto* update = w.item(QStringLiteral("updateAction"));
+        auto* later = w.item(QStringLiteral("laterAction"));
+        QVERIFY(card && update && later);
+        QTRY_COMPARE(card->opacity(), 1.0);
+        toast->show(message, korvane::ToastKind::info);
+        QTRY_VERIFY(toastCard());
+        QVERIFY(toastCard()->width() > 980 - 2 * 360);
+        QVERIFY(!sceneRect(toastCard()).intersects(sceneRect(card)));
+
+        // Once the banner is put off, notices return to the bottom centre.
+        QTest::mouseClick(
+            &w.window, Qt::LeftButton, {},
+            later->mapToScene(QPointF(later->width() / 2, later->height() / 2)).toPoint());
+        QTRY_VERIFY(!card->isVisible());
+        QCOMPARE(toast->keepClear(), QRectF());
+        toast->show(message, korvane::ToastKind::info);
+        QTRY_VERIFY(toastCard());
+        const QRectF centred = sceneRect(toastCard());
+        QCOMPARE(centred.center().x(), 490.0);
     }
 
     // Whatever the stage draws beneath the card, the card hides it.

@@ -48,6 +48,42 @@ private Q_SLOTS:
         QCOMPARE(korvane::toastKindText(kind), text);
     }
 
+    // An update banner's card at the lower left (or right) of the window: the card goes to the
+    // bottom centre unless it would cover the banner.
+    void cardKeepsClearOfTheBanner_data() {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QSizeF>("card");
+        QTest::addColumn<QRectF>("keepClear");
+        QTest::addColumn<QPointF>("position");
+
+        QTest::newRow("nothing to keep clear of")
+            << QSizeF(980, 680) << QSizeF(300, 48) << QRectF() << QPointF(340, 604);
+        QTest::newRow("wide window, banner beside the centre")
+            << QSizeF(1240, 790) << QSizeF(400, 48) << QRectF(20, 570, 340, 200)
+            << QPointF(420, 714);
+        QTest::newRow("narrow window, right of the banner")
+            << QSizeF(980, 680) << QSizeF(300, 48) << QRectF(20, 460, 340, 200)
+            << QPointF(372, 604);
+        QTest::newRow("banner at the right, left of it")
+            << QSizeF(980, 680) << QSizeF(300, 48) << QRectF(620, 460, 340, 200)
+            << QPointF(308, 604);
+        QTest::newRow("no room beside it, above it")
+            << QSizeF(700, 500) << QSizeF(400, 48) << QRectF(20, 280, 340, 200)
+            << QPointF(150, 220);
+    }
+
+    void cardKeepsClearOfTheBanner() {
+        QFETCH(QSizeF, window);
+        QFETCH(QSizeF, card);
+        QFETCH(QRectF, keepClear);
+        QFETCH(QPointF, position);
+
+        const QPointF placed = Toast::cardPosition(window, card, keepClear);
+        QCOMPARE(placed, position);
+        QVERIFY(!QRectF(placed, card).intersects(keepClear));
+        QVERIFY(QRectF(QPointF(), window).contains(QRectF(placed, card)));
+    }
+
     void showWithoutKindIsInfo() {
         Toast toast;
         toast.show(u"x"_s);

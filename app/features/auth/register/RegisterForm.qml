@@ -98,14 +98,12 @@ Column {
                         width: 1
                         height: 14
                     }
-                    AppField {
+                    LatinEntryField {
                         width: parent.width
                         label: RegisterTexts.usernameLabel
                         hint: RegisterTexts.usernameHint
                         icon: "person_rounded"
-                        ltr: true
                         maxLength: 30
-                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                         submitMovesFocus: true
                         text: root.form.emailUsername
                         onTextChanged: root.form.emailUsername = text
@@ -129,14 +127,12 @@ Column {
                         width: 1
                         height: 14
                     }
-                    AppField {
+                    LatinEntryField {
                         width: parent.width
                         label: RegisterTexts.referralLabel
                         hint: RegisterTexts.referralHint
                         icon: "card_giftcard_rounded"
-                        ltr: true
                         maxLength: 20
-                        inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                         text: root.form.referral
                         onTextChanged: root.form.referral = text
                         onSubmitted: root.form.registerEmail()
@@ -225,14 +221,12 @@ Column {
                 width: parent.width
                 message: root.form.error
             }
-            AppField {
+            LatinEntryField {
                 width: parent.width
                 label: RegisterTexts.usernameLabel
                 hint: RegisterTexts.usernameHint
                 icon: "person_rounded"
-                ltr: true
                 maxLength: 30
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 autofocus: true
                 submitMovesFocus: true
                 text: root.form.username
@@ -252,14 +246,12 @@ Column {
                 width: 1
                 height: 14
             }
-            AppField {
+            LatinEntryField {
                 width: parent.width
                 label: RegisterTexts.referralLabel
                 hint: RegisterTexts.referralHint
                 icon: "card_giftcard_rounded"
-                ltr: true
                 maxLength: 20
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 text: root.form.referral
                 onTextChanged: root.form.referral = text
                 onSubmitted: root.form.sendOtp()

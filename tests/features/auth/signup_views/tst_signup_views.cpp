@@ -140,6 +140,17 @@ public:
 
     void enter() { QTest::keyClick(&window_, Qt::Key_Return); }
 
+    // The shown field with that label.
+    QQuickItem* field(const QString& label) const {
+        for (QQuickItem* found : root_->findChildren<QQuickItem*>()) {
+            if (found->property("label").toString() == label && found->isVisible() &&
+                found->isEnabled()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
 private:
     QQmlEngine engine_;
     QQuickWindow window_;
@@ -248,6 +259,49 @@ private Q_SLOTS:
         QTRY_VERIFY(view.item(u"cells"_s) != nullptr);
         QTRY_VERIFY(FormView::spansTheForm(view.item(u"cells"_s)));
         QVERIFY(FormView::unclipped(view.primaryButton()));
+    }
+
+    // Latin entries under Persian hints: while empty the field reads from the right like the
+    // form; typed in, the entry runs from the left like the mobile number.
+    void latinEntriesUnderPersianHints_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("user name") << u"نام کاربری"_s << u"مثلاً gamer_ali"_s;
+        QTest::newRow("referral") << u"کد معرف (اختیاری)"_s << u"اگر دوستی دعوتت کرده"_s;
+    }
+
+    void latinEntriesUnderPersianHints() {
+        QFETCH(QString, label);
+        QFETCH(QString, hint);
+        Platform p;
+        FormLinks links;
+        links.onTokens = keep;
+        RegisterFormModel model(p.api, links, ResendTiming{60, 1s});
+        FormView view("RegisterForm", &model);
+        QVERIFY(view.ready());
+        QTRY_VERIFY(view.field(label) && FormView::settled(view.field(label)));
+        auto* input = view.field(label)->findChild<QQuickItem*>(u"input"_s);
+        auto* phone =
+            view.field(u"شماره‌ی موبایل"_s)->findChild<QQuickItem*>(u"input"_s);
+        QQuickItem* shownHint = nullptr;
+        for (QQuickItem* child : input->childItems()) {
+            if (child->property("text").toString() == hint) {
+                shownHint = child;
+            }
+        }
+        QVERIFY(shownHint && shownHint->isVisible());
+        const auto alignment = [](QQuickItem* item) {
+            return item->property("effectiveHorizontalAlignment").toInt();
+        };
+        QCOMPARE(alignment(shownHint), int(Qt::AlignRight));
+        QCOMPARE(alignment(phone), int(Qt::AlignLeft));
+
+        view.click(input);
+        QTRY_VERIFY(view.focusedInput() == input);
+        view.type(u"gamer_ali"_s);
+        QCOMPARE(input->property("text").toString(), u"gamer_ali"_s);
+        QVERIFY(!shownHint->isVisible());
+        QCOMPARE(alignment(input), alignment(phone));
     }
 
     // A tab shown again gives its first field the keyboard.

@@ -175,6 +175,19 @@ QCoro::Task<> keep(TokenPair) {
     co_return;
 }
 
+FormLinks keepingTokens() {
+    FormLinks links;
+    links.onTokens = keep;
+    return links;
+}
+
+// The registration form on screen over the fake platform.
+struct RegisterScreen {
+    Platform p;
+    RegisterFormModel model{p.api, keepingTokens(), ResendTiming{60, 1s}};
+    FormView view{"RegisterForm", &model};
+};
+
 }  // namespace
 
 class SignupViewsTest : public QObject {
@@ -238,27 +251,23 @@ private Q_SLOTS:
 
     // Enter moves from field to field and, in the last one, asks for the code.
     void enterWalksTheDetails() {
-        Platform p;
-        p.server.route("POST", "/auth/otp/request", FakeReply::json(200, "{}"));
-        FormLinks links;
-        links.onTokens = keep;
-        RegisterFormModel model(p.api, links, ResendTiming{60, 1s});
-        FormView view("RegisterForm", &model);
-        QVERIFY(view.ready());
-        QTRY_VERIFY(view.focusedInput() != nullptr);
-        view.type(u"gamer_ali"_s);
-        view.enter();
-        view.type(u"09121234567"_s);
-        view.enter();
-        view.type(u"R1"_s);
-        view.enter();
-        QCOMPARE(model.username(), u"gamer_ali"_s);
-        QCOMPARE(model.phone(), u"09121234567"_s);
-        QCOMPARE(model.referral(), u"R1"_s);
-        QTRY_VERIFY(model.codeSent());
-        QTRY_VERIFY(view.item(u"cells"_s) != nullptr);
-        QTRY_VERIFY(FormView::spansTheForm(view.item(u"cells"_s)));
-        QVERIFY(FormView::unclipped(view.primaryButton()));
+        RegisterScreen s;
+        s.p.server.route("POST", "/auth/otp/request", FakeReply::json(200, "{}"));
+        QVERIFY(s.view.ready());
+        QTRY_VERIFY(s.view.focusedInput() != nullptr);
+        s.view.type(u"gamer_ali"_s);
+        s.view.enter();
+        s.view.type(u"09121234567"_s);
+        s.view.enter();
+        s.view.type(u"R1"_s);
+        s.view.enter();
+        QCOMPARE(s.model.username(), u"gamer_ali"_s);
+        QCOMPARE(s.model.phone(), u"09121234567"_s);
+        QCOMPARE(s.model.referral(), u"R1"_s);
+        QTRY_VERIFY(s.model.codeSent());
+        QTRY_VERIFY(s.view.item(u"cells"_s) != nullptr);
+        QTRY_VERIFY(FormView::spansTheForm(s.view.item(u"cells"_s)));
+        QVERIFY(FormView::unclipped(s.view.primaryButton()));
     }
 
     // Latin entries under Persian hints: while empty the field reads from the right like the
@@ -273,16 +282,12 @@ private Q_SLOTS:
     void latinEntriesUnderPersianHints() {
         QFETCH(QString, label);
         QFETCH(QString, hint);
-        Platform p;
-        FormLinks links;
-        links.onTokens = keep;
-        RegisterFormModel model(p.api, links, ResendTiming{60, 1s});
-        FormView view("RegisterForm", &model);
-        QVERIFY(view.ready());
-        QTRY_VERIFY(view.field(label) && FormView::settled(view.field(label)));
-        auto* input = view.field(label)->findChild<QQuickItem*>(u"input"_s);
+        RegisterScreen s;
+        QVERIFY(s.view.ready());
+        QTRY_VERIFY(s.view.field(label) && FormView::settled(s.view.field(label)));
+        auto* input = s.view.field(label)->findChild<QQuickItem*>(u"input"_s);
         auto* phone =
-            view.field(u"شماره‌ی موبایل"_s)->findChild<QQuickItem*>(u"input"_s);
+            s.view.field(u"شماره‌ی موبایل"_s)->findChild<QQuickItem*>(u"input"_s);
         QQuickItem* shownHint = nullptr;
         for (QQuickItem* child : input->childItems()) {
             if (child->property("text").toString() == hint) {
@@ -296,9 +301,9 @@ private Q_SLOTS:
         QCOMPARE(alignment(shownHint), int(Qt::AlignRight));
         QCOMPARE(alignment(phone), int(Qt::AlignLeft));
 
-        view.click(input);
-        QTRY_VERIFY(view.focusedInput() == input);
-        view.type(u"gamer_ali"_s);
+        s.view.click(input);
+        QTRY_VERIFY(s.view.focusedInput() == input);
+        s.view.type(u"gamer_ali"_s);
         QCOMPARE(input->property("text").toString(), u"gamer_ali"_s);
         QVERIFY(!shownHint->isVisible());
         QCOMPARE(alignment(input), alignment(phone));
@@ -306,49 +311,41 @@ private Q_SLOTS:
 
     // A tab shown again gives its first field the keyboard.
     void tabsFocusTheirFirstField() {
-        Platform p;
-        FormLinks links;
-        links.onTokens = keep;
-        RegisterFormModel model(p.api, links, ResendTiming{60, 1s});
-        FormView view("RegisterForm", &model);
-        QVERIFY(view.ready());
-        QTRY_COMPARE(view.focusedLabel(), u"نام کاربری"_s);
-        model.setTab(1);
-        QTRY_COMPARE(view.focusedLabel(), u"ایمیل"_s);
-        view.enter();
-        QTRY_COMPARE(view.focusedLabel(), u"نام کاربری"_s);
-        model.setTab(0);
-        QTRY_COMPARE(view.focusedLabel(), u"نام کاربری"_s);
-        QVERIFY(view.focusedInput()->isVisible());
+        RegisterScreen s;
+        QVERIFY(s.view.ready());
+        QTRY_COMPARE(s.view.focusedLabel(), u"نام کاربری"_s);
+        s.model.setTab(1);
+        QTRY_COMPARE(s.view.focusedLabel(), u"ایمیل"_s);
+        s.view.enter();
+        QTRY_COMPARE(s.view.focusedLabel(), u"نام کاربری"_s);
+        s.model.setTab(0);
+        QTRY_COMPARE(s.view.focusedLabel(), u"نام کاربری"_s);
+        QVERIFY(s.view.focusedInput()->isVisible());
     }
 
     // The e-mail tab keeps its password while the mobile tab is shown.
     void emailPasswordSurvivesTheOtherTab() {
-        Platform p;
-        p.server.route("POST", "/auth/register/email", FakeReply::json(201, kTokens));
-        FormLinks links;
-        links.onTokens = keep;
-        RegisterFormModel model(p.api, links, ResendTiming{60, 1s});
-        FormView view("RegisterForm", &model);
-        QVERIFY(view.ready());
-        model.setTab(1);
-        QTRY_VERIFY(view.item(u"emailPassword"_s) != nullptr);
-        QQuickItem* password = view.item(u"emailPassword"_s);
+        RegisterScreen s;
+        s.p.server.route("POST", "/auth/register/email", FakeReply::json(201, kTokens));
+        QVERIFY(s.view.ready());
+        s.model.setTab(1);
+        QTRY_VERIFY(s.view.item(u"emailPassword"_s) != nullptr);
+        QQuickItem* password = s.view.item(u"emailPassword"_s);
         QTRY_VERIFY(FormView::settled(password));
-        view.click(password->findChild<QQuickItem*>(u"input"_s));
-        view.type(u"secret 12"_s);
+        s.view.click(password->findChild<QQuickItem*>(u"input"_s));
+        s.view.type(u"secret 12"_s);
 
-        model.setTab(0);
+        s.model.setTab(0);
         QTRY_VERIFY(!password->isVisible());
-        model.setTab(1);
-        QTRY_VERIFY(view.item(u"emailPassword"_s) == password);
+        s.model.setTab(1);
+        QTRY_VERIFY(s.view.item(u"emailPassword"_s) == password);
         QCOMPARE(password->property("text").toString(), u"secret 12"_s);
 
-        model.setEmail(u"a@b.c"_s);
-        model.setEmailUsername(u"gamer_ali"_s);
-        test::waitFor(model.registerEmailTask());
-        QCOMPARE(p.server.requests().size(), 1);
-        QVERIFY(p.server.requests().first().body.contains(R"("password":"secret 12")"));
+        s.model.setEmail(u"a@b.c"_s);
+        s.model.setEmailUsername(u"gamer_ali"_s);
+        test::waitFor(s.model.registerEmailTask());
+        QCOMPARE(s.p.server.requests().size(), 1);
+        QVERIFY(s.p.server.requests().first().body.contains(R"("password":"secret 12")"));
     }
 };
 

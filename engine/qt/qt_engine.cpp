@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 
@@ -42,6 +43,19 @@ void ensureApplication() {
 QList<QScreen*> screens() {
     ensureApplication();
     return QGuiApplication::screens();
+}
+
+// On X11 a window is drawn into only once it is mapped, so a window shown before its first
+// frame would flash up empty. Until that frame is drawn, nothing of it but one pixel is on
+// the screen.
+void keepUnseenUntilDrawn(QQuickWindow& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
+    window.setMask(QRegion(0, 0, 1, 1));
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&window] { window.setMask(QRegion()); },
+        Qt::SingleShotConnection);
 }
 
 QRect physicalGeometry(const QScreen* screen) {
@@ -136,6 +150,7 @@ public:
 
         window_ = std::make_unique<QQuickWindow>();
         window_->resize(QSize(width, height) / window_->devicePixelRatio());
+        keepUnseenUntilDrawn(*window_);
         qmlEngine_ = std::make_unique<QQmlEngine>();
         qmlEngine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         channels_ = std::make_unique<ChannelRegistry>();

@@ -32,15 +32,23 @@ extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostConte
             return;
         }
         const QRect frame = window->geometry();
-        report.append(QStringLiteral("shown %1,%2 %3x%4 title %5")
+        report.append(QStringLiteral("shown %1,%2 %3x%4 title %5 masked %6")
                           .arg(frame.x())
                           .arg(frame.y())
                           .arg(frame.width())
                           .arg(frame.height())
-                          .arg(window->title()));
-        write();
-        QTimer::singleShot(50, window, &QWindow::close);
+                          .arg(window->title())
+                          .arg(!window->mask().isEmpty()));
     });
+    // Reported once the engine has seen the first frame drawn.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] {
+            report.append(QStringLiteral("drawn, masked %1").arg(!window->mask().isEmpty()));
+            write();
+            QTimer::singleShot(50, window, &QWindow::close);
+        },
+        Qt::SingleShotConnection);
     // Content for the first frame.
     auto* content = new QQuickItem(window->contentItem());
     content->setSize(QSizeF(10, 10));

@@ -49,10 +49,12 @@ private Q_SLOTS:
         const Run run = launch(QStringLiteral(KORVANE_PROBE_HOST), arguments);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.report.mid(0, received.size()), received);
-        // Hidden until the first frame, then shown at its frame (96 DPI here) and closed.
+        // Hidden until there is content, then shown at its frame (96 DPI here); on X11 nothing
+        // of it shows (masked) until its first frame is drawn.
         QCOMPARE(run.report.mid(received.size()),
                  (QStringList{u"visible at entry 0"_s,
-                              u"shown 10,10 1280x720 title korvane_launcher"_s}));
+                              u"shown 10,10 1280x720 title korvane_launcher masked 1"_s,
+                              u"drawn, masked 0"_s}));
     }
 
     void noModuleMeansNoView() {

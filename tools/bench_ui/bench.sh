@@ -3,10 +3,14 @@
 # to the same cores on a virtual display with a small window manager, interleaved over rounds:
 # time to the window mapped and to its first drawn frame (with the shader caches warm, and empty),
 # resident and proportional memory after 10 s idle, and CPU seconds per second and frames per
-# second while shown and idle and while minimised, on the theme picker and the sign-in screen.
+# second while shown and idle and while minimised, on the theme picker and the sign-in screen, and,
+# with a development build (build-dev), on the home stage: there the launcher starts signed in
+# against the stand-in platform, from a keyring that holds the demo account's refresh token.
 # Prints the medians side by side with their ratios. A benchmark, not a test.
-# Needs Xvfb, openbox, xdotool and dbus-daemon; the build folder needs bench_ui_bare and
-# bench_ui_watch (built with the tools).
+# Needs Xvfb, openbox, xdotool and dbus-daemon, and for the home stage gnome-keyring-daemon; the
+# build folder needs bench_ui_bare, bench_ui_watch and bench_ui_sign_in (built with the tools).
+# Run as root, the whole benchmark runs in a network namespace of its own, so that its stand-in
+# platform cannot meet another one on the same port.
 # Usage: tools/bench_ui/bench.sh [build folder] [rounds]
 #   CORES=0,1   the cores both programs are pinned to
 #   IDLE=10     seconds from the start to the memory reading
@@ -24,6 +28,20 @@ launches=${LAUNCHES:-0}
 for tool in Xvfb openbox xdotool dbus-daemon taskset; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
+
+# The home stage needs a launcher pointed at the stand-in platform on loopback.
+api=$(sed -n 's|^KORVANE_API_BASE_URL:STRING=http://127\.0\.0\.1:\([0-9]*\)$|\1|p' \
+    "$build/CMakeCache.txt" 2>/dev/null || true)
+platform_port=""
+if [[ -n "$api" && -x "$build/bin/fake-platform" ]] && command -v gnome-keyring-daemon >/dev/null; then
+    platform_port=$api
+    if [[ $EUID == 0 && -z "${BENCH_UI_NETNS:-}" ]] && command -v unshare >/dev/null; then
+        exec unshare -n env BENCH_UI_NETNS=1 "$0" "$build" "$rounds"
+    fi
+    [[ -n "${BENCH_UI_NETNS:-}" ]] && ip link set lo up
+else
+    echo "home stage left out: $build is no development build with the stand-in platform" >&2
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -47,6 +65,24 @@ pids+=("$(sed -n 2p "$work/bus.txt")")
 export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus.txt")
 sleep 1
 
+# An unlocked keyring in that session, and the stand-in platform, for the home stage.
+if [[ -n "$platform_port" ]]; then
+    mkdir -p "$work/keyring"
+    printf %s bench | HOME="$work/keyring" XDG_DATA_HOME="$work/keyring" \
+        gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
+            grep -q "boolean true" && break
+        sleep 0.1
+    done
+    "$build/bin/fake-platform" --port "$platform_port" >"$work/platform" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do grep -q listening "$work/platform" && break; sleep 0.1; done
+    grep -q listening "$work/platform" || { cat "$work/platform" >&2; exit 1; }
+fi
+
 # Every drawn frame is counted from the toolkit's own frame log.
 export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
 export QT_MESSAGE_PATTERN="%{message}"
@@ -65,6 +101,11 @@ start() {
     mkdir -p "$XDG_CONFIG_HOME/Korvane Games" "$cache" && mkdir -m 700 "$XDG_RUNTIME_DIR"
     local chosen=true
     [[ "$stage" == picker ]] && chosen=false
+    # The launcher restores the session the keyring holds (and leaves a fresh one there).
+    if [[ "$stage" == home ]] && ! "$build/bin/bench_ui_sign_in"; then
+        echo "no session for the home stage: the stand-in refused the demo sign-in" >&2
+        exit 1
+    fi
     printf '[General]\nlauncher.themeChosen=%s\n' "$chosen" \
         >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
     log="$run/log"
@@ -166,6 +207,7 @@ for round in $(seq "$rounds"); do
         else
             run launcher picker
             run launcher signin
+            [[ -n "$platform_port" ]] && run launcher home
         fi
     done
 done
@@ -193,14 +235,16 @@ END {
     l = median("launcher cold drawn"); b = median("bare cold drawn")
     printf "%-36s %10.0f %10.0f %7.2f\n", "first drawn frame, empty caches (ms)", l, b, (b > 0 ? l / b : 0)
     split("rss:resident memory (MB),pss:proportional memory (MB),cpu_shown:CPU s/s shown,fps_shown:frames/s shown,cpu_per_frame:CPU ms per frame shown,cpu_minimised:CPU s/s minimised,fps_minimised:frames/s minimised", m, ",")
-    for (s = 1; s <= 2; s++) {
-        stage = (s == 1) ? "picker" : "signin"
+    split("picker signin home", stages, " ")
+    for (s = 1; s <= 3; s++) {
+        stage = stages[s]
+        if (values["launcher " stage " rss"] == "") continue
         for (i = 1; i <= 7; i++) {
             split(m[i], p, ":")
             l = median("launcher " stage " " p[1]); b = median("bare any " p[1])
             printf "%-36s %10.3f %10.3f %7s\n", stage ": " p[2], l, b, (b > 0 ? sprintf("%.2f", l / b) : "-")
         }
     }
-    n = split(values["launcher signin timeout"] values["launcher picker timeout"], t, " ")
+    n = split(values["launcher signin timeout"] values["launcher picker timeout"] values["launcher home timeout"], t, " ")
     if (n > 0) printf "%d launches of the launcher drew no window within 15 s\n", n
 }' "$work/results"

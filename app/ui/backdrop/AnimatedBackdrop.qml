@@ -84,14 +84,28 @@ Item {
     S.Shape {
         id: vignette
 
+        readonly property real reach: 1.15 * backdrop.shortSide
+
+        // The gradient is clear inside 0.55 of its reach: a polygon within 0.5 of it, cut to
+        // the window, is left out of the shape, so those pixels are not shaded at all.
+        function clearPart() {
+            const w = width, h = height, r = 0.5 * reach, points = [];
+            for (let i = 0; i <= 48; ++i) {
+                const a = 2 * Math.PI * i / 48;
+                points.push(Qt.point(Math.min(w, Math.max(0, w / 2 + r * Math.cos(a))), Math.min(h, Math.max(0, h / 2 + r * Math.sin(a)))));
+            }
+            return points;
+        }
+
         anchors.fill: parent
 
         S.ShapePath {
             strokeColor: "transparent"
+            fillRule: S.ShapePath.OddEvenFill
             fillGradient: S.RadialGradient {
                 centerX: vignette.width / 2
                 centerY: vignette.height / 2
-                centerRadius: 1.15 * backdrop.shortSide
+                centerRadius: vignette.reach
                 focalX: centerX
                 focalY: centerY
 
@@ -104,8 +118,8 @@ Item {
                     color: backdrop.light ? backdrop.withAlpha(backdrop.current.surface, 0.28) : Qt.rgba(0, 0, 0, 0.45)
                 }
             }
-            PathPolyline {
-                path: [Qt.point(0, 0), Qt.point(vignette.width, 0), Qt.point(vignette.width, vignette.height), Qt.point(0, vignette.height), Qt.point(0, 0)]
+            PathMultiline {
+                paths: [[Qt.point(0, 0), Qt.point(vignette.width, 0), Qt.point(vignette.width, vignette.height), Qt.point(0, vignette.height), Qt.point(0, 0)], vignette.clearPart()]
             }
         }
     }

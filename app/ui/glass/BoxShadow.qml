@@ -15,6 +15,7 @@ ShaderEffect {
     property real spread: 0
     // Paint nothing inside the box itself (for boxes with a translucent fill).
     property bool outsideOnly: false
+    property bool cached: false
 
     readonly property real sigma: blur > 0 ? blur * 0.57735 + 0.5 : 0
     // Whole pixels, here and in the size, so that a cached shadow's texels stand on the
@@ -30,5 +31,10 @@ ShaderEffect {
     width: Math.ceil(box.width) + 2 * margin
     height: Math.ceil(box.height) + 2 * margin
     visible: color.a > 0
+    // Drawn once into a texture and redrawn only when the shadow changes: the closed form costs
+    // far more per pixel than replaying it. For shadows of boxes that keep their size; the
+    // texture takes memory and is made anew whenever the size changes.
+    layer.enabled: cached
+    layer.smooth: true
     fragmentShader: "qrc:/korvane/ui/glass/shaders/box_shadow.frag.qsb"
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects as GE
 import Korvane.App
 
 // The frosted panel: a rounded box with a diagonal glass gradient, a one-pixel border, a drop
@@ -83,35 +82,62 @@ T.Pane {
                 textureSize: Qt.size(width, height)
             }
 
-            GE.GaussianBlur {
-                id: blurred
+            // Blurred across, then down, at that size.
+            ShaderEffect {
+                id: blurredAcross
 
-                readonly property real deviation4: root.blur / 4
+                readonly property Item source: behind
+                readonly property vector2d texel: Qt.vector2d(1 / behind.width, 0)
+                readonly property real deviation: root.blur / 4
+                readonly property real radius: Math.ceil(deviation * 2.5)
 
                 width: behind.width
                 height: behind.height
                 visible: false
-                source: behind
-                deviation: deviation4
-                radius: Math.ceil(deviation4 * 2.5)
-                samples: 2 * radius + 1
-                transparentBorder: false
+                layer.enabled: true
+                layer.smooth: true
+                fragmentShader: "qrc:/korvane/ui/glass/shaders/gaussian_pass.frag.qsb"
             }
 
-            GE.OpacityMask {
-                anchors.fill: parent
-                source: blurred
-                maskSource: Rectangle {
-                    width: frost.width
-                    height: frost.height
-                    radius: root.radius
-                    visible: false
-                }
+            ShaderEffect {
+                id: blurred
+
+                readonly property Item source: blurredAcross
+                readonly property vector2d texel: Qt.vector2d(0, 1 / behind.height)
+                readonly property real deviation: blurredAcross.deviation
+                readonly property real radius: blurredAcross.radius
+
+                width: behind.width
+                height: behind.height
+                visible: false
+                layer.enabled: true
+                layer.smooth: true
+                fragmentShader: "qrc:/korvane/ui/glass/shaders/gaussian_pass.frag.qsb"
             }
         }
 
-        RoundedBox {
+        // The face: over the blur, cut to the box, when there is one; else drawn on its own.
+        ShaderEffect {
+            readonly property Item behind: blurred
+            readonly property size itemSize: Qt.size(width, height)
+            readonly property real radius: root.radius
+            readonly property real borderWidth: 1
+            readonly property color borderColor: root.borderColor
+            readonly property point gradientStart: Qt.point(width, 0)
+            readonly property point gradientEnd: Qt.point(0, height)
+            readonly property color startColor: face.startColor
+            readonly property color endColor: face.endColor
+
             anchors.fill: parent
+            visible: frost.visible
+            fragmentShader: "qrc:/korvane/ui/glass/shaders/frosted_box.frag.qsb"
+        }
+
+        RoundedBox {
+            id: face
+
+            anchors.fill: parent
+            visible: !frost.visible
             radius: root.radius
             borderWidth: 1
             borderColor: root.borderColor

@@ -26,9 +26,7 @@ Item {
             blur: shadow.blur || 0
             spread: shadow.spread || 0
             outsideOnly: true
-            // Drawn once into a texture, redrawn only when the shadow changes.
-            layer.enabled: true
-            layer.smooth: true
+            cached: true
         }
     }
 }

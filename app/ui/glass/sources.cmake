@@ -12,4 +12,6 @@ qt_add_shaders(korvane_app "glass_shaders"
     PREFIX "/korvane"
     FILES
         ui/glass/shaders/box_shadow.frag
+        ui/glass/shaders/frosted_box.frag
+        ui/glass/shaders/gaussian_pass.frag
         ui/glass/shaders/rounded_box.frag)

@@ -89,6 +89,10 @@ private Q_SLOTS:
         const int solid = spreadAlongMiddle(shot, fixture, fixture.item("solid"));
         QVERIFY2(frosted < 40, qPrintable(u"frosted spread %1"_s.arg(frosted)));
         QVERIFY2(solid > 120, qPrintable(u"solid spread %1"_s.arg(solid)));
+        // Outside the rounded corner the blur does not show: both panels leave the same pixel
+        // (the stripes repeat every 20 px, the panels stand 280 px apart).
+        QCOMPARE(QColor(shot.pixel(fixture.at(fixture.item("frosted"), {3, 3}))),
+                 QColor(shot.pixel(fixture.at(fixture.item("solid"), {3, 3}))));
     }
 
     // The arm is drawn over the knob's hole: the hole shows only where the arm leaves it.

@@ -207,6 +207,7 @@ Item {
                 BoxShadow {
                     z: -1
                     radius: 18
+                    cached: true
                     color: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.4)
                     blur: 22
                 }

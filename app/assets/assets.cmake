@@ -8,7 +8,6 @@ set(font_files)
 foreach(weight Thin ExtraLight Light Regular Medium SemiBold Bold ExtraBold Black)
     list(APPEND font_files ${font_packages}/vazirmatn/fonts/ttf/Vazirmatn-${weight}.ttf)
 endforeach()
-list(APPEND font_files ${font_packages}/material-icons/iconfont/material-icons-round.woff2)
 
 set(copied_assets)
 foreach(font IN LISTS font_files)
@@ -19,6 +18,14 @@ foreach(font IN LISTS font_files)
         DEPENDS ${font} VERBATIM)
     list(APPEND copied_assets ${target_file})
 endforeach()
+# The icon font comes compressed (WOFF2), which the font engine would decompress each time it
+# opens the face: at registration and again at the first icon drawn. It is unpacked once here.
+set(icon_font ${font_packages}/material-icons/iconfont/material-icons-round.woff2)
+set(icon_font_file ${KORVANE_DATA_DIR}/assets/fonts/material-icons-round.otf)
+add_custom_command(OUTPUT ${icon_font_file}
+    COMMAND font_unpack ${icon_font} ${icon_font_file}
+    DEPENDS ${icon_font} font_unpack VERBATIM)
+list(APPEND copied_assets ${icon_font_file})
 file(GLOB_RECURSE brand_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/brand/*.png)
 foreach(asset IN LISTS brand_files)
     file(RELATIVE_PATH name ${CMAKE_CURRENT_LIST_DIR} ${asset})

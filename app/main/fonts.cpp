@@ -9,7 +9,7 @@ namespace korvane {
 void loadBundledFonts(const QString& dataFolder) {
     const QDir fonts(dataFolder + QStringLiteral("/assets/fonts"));
     const QStringList files =
-        fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.woff2")}, QDir::Files);
+        fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
     for (const QString& file : files) {
         QFontDatabase::addApplicationFont(fonts.absoluteFilePath(file));
     }

@@ -1,14 +1,41 @@
 #include "backdrop_dot_grid.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGTexture>
+#include <QSGTextureMaterial>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace korvane {
+namespace {
 
-BackdropDotGrid::BackdropDotGrid(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+// A dot is painted in a cell of 4 x 4 pixels around the cell's middle corner, as it would be
+// around its own whole-pixel centre; the cell's outer pixels stay clear, so a quad that stands
+// between pixels blends its dot only with clear neighbours, as one large texture would.
+constexpr int kCell = 4;
+constexpr int kCellsPerRow = 64;
+
+struct GridNode : QSGGeometryNode {
+    QSGGeometry geometry{QSGGeometry::defaultAttributes_TexturedPoint2D(), 0};
+    QSGTextureMaterial material;
+    std::unique_ptr<QSGTexture> texture;
+
+    GridNode() {
+        geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+        setGeometry(&geometry);
+        setMaterial(&material);
+    }
+};
+
+}  // namespace
+
+BackdropDotGrid::BackdropDotGrid(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
 }
 
 QList<BackdropDotGrid::Dot> BackdropDotGrid::dots(QSizeF size, bool light) {
@@ -37,7 +64,7 @@ void BackdropDotGrid::setDotColor(const QColor& colour) {
         return;
     }
     dotColor_ = colour;
-    update();
+    redraw();
     Q_EMIT dotColorChanged();
 }
 
@@ -46,28 +73,89 @@ void BackdropDotGrid::setLight(bool light) {
         return;
     }
     light_ = light;
-    update();
+    redraw();
     Q_EMIT lightChanged();
 }
 
 void BackdropDotGrid::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        update();
+        redraw();
     }
 }
 
-void BackdropDotGrid::paint(QPainter* painter) {
-    painter->setPen(Qt::NoPen);
-    QColor colour = dotColor_;
-    const double base = dotColor_.alphaF();
-    for (const Dot& dot : dots(size(), light_)) {
-        colour.setAlphaF(static_cast<float>(base * dot.alpha));
-        painter->setBrush(colour);
-        painter->drawEllipse(dot.centre, kRadius, kRadius);
+void BackdropDotGrid::redraw() {
+    stale_ = true;
+    update();
+}
+
+QSGNode* BackdropDotGrid::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<GridNode*>(old);
+    if (node != nullptr && !stale_) {
+        return node;
     }
+    stale_ = false;
+    const QList<Dot> grid = dots(size(), light_);
+    if (grid.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    if (node == nullptr) {
+        node = new GridNode;
+    }
+
+    const int count = static_cast<int>(grid.size());
+    const int rows = (count + kCellsPerRow - 1) / kCellsPerRow;
+    QImage sheet(kCellsPerRow * kCell, rows * kCell, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    {
+        QPainter painter(&sheet);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        QColor colour = dotColor_;
+        const double base = dotColor_.alphaF();
+        for (int i = 0; i < count; ++i) {
+            colour.setAlphaF(static_cast<float>(base * grid[i].alpha));
+            painter.setBrush(colour);
+            painter.drawEllipse(QPointF((i % kCellsPerRow) * kCell + kCell / 2,
+                                        (i / kCellsPerRow) * kCell + kCell / 2),
+                                kRadius, kRadius);
+        }
+    }
+    node->texture.reset(window()->createTextureFromImage(sheet));
+    node->material.setTexture(node->texture.get());
+    node->material.setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+
+    // Each dot's quad, cut to the item as the grid's edge cuts a dot.
+    node->geometry.allocate(count * 6);
+    auto* v = node->geometry.vertexDataAsTexturedPoint2D();
+    const QRectF area(QPointF(0, 0), size());
+    const double scaleX = 1.0 / sheet.width();
+    const double scaleY = 1.0 / sheet.height();
+    for (int i = 0; i < count; ++i) {
+        const QRectF quad(grid[i].centre - QPointF(kCell / 2, kCell / 2), QSizeF(kCell, kCell));
+        const QRectF shown = quad & area;
+        const QPointF cell((i % kCellsPerRow) * kCell, (i / kCellsPerRow) * kCell);
+        const QRectF tex(cell + (shown.topLeft() - quad.topLeft()), shown.size());
+        const auto x0 = static_cast<float>(shown.left());
+        const auto y0 = static_cast<float>(shown.top());
+        const auto x1 = static_cast<float>(shown.right());
+        const auto y1 = static_cast<float>(shown.bottom());
+        const auto u0 = static_cast<float>(tex.left() * scaleX);
+        const auto v0 = static_cast<float>(tex.top() * scaleY);
+        const auto u1 = static_cast<float>(tex.right() * scaleX);
+        const auto v1 = static_cast<float>(tex.bottom() * scaleY);
+        (v++)->set(x0, y0, u0, v0);
+        (v++)->set(x1, y0, u1, v0);
+        (v++)->set(x0, y1, u0, v1);
+        (v++)->set(x1, y0, u1, v0);
+        (v++)->set(x1, y1, u1, v1);
+        (v++)->set(x0, y1, u0, v1);
+    }
+    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     ++recordCount_;
     Q_EMIT recorded();
+    return node;
 }
 
 }  // namespace korvane

@@ -4,13 +4,14 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 namespace korvane {
 
-// The backdrop's faint dot grid, fading out from the centre. Painted into the item's texture
-// only when its size or colour changes; every other frame replays the texture.
-class BackdropDotGrid : public QQuickPaintedItem {
+// The backdrop's faint dot grid, fading out from the centre. Each dot is painted once, when the
+// size or the colour changes, into a small sheet of dots, and drawn from there as a small quad
+// where it stands: every other frame only moves the grid, and only the dots' pixels are drawn.
+class BackdropDotGrid : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor dotColor READ dotColor WRITE setDotColor NOTIFY dotColorChanged)
@@ -37,8 +38,6 @@ public:
     void setLight(bool light);
     int recordCount() const { return recordCount_; }
 
-    void paint(QPainter* painter) override;
-
 Q_SIGNALS:
     void dotColorChanged();
     void lightChanged();
@@ -46,10 +45,14 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    void redraw();
+
     QColor dotColor_;
     bool light_ = false;
+    bool stale_ = true;
     int recordCount_ = 0;
 };
 

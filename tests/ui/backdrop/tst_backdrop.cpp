@@ -223,6 +223,28 @@ private Q_SLOTS:
         QVERIFY(BackdropDotGrid::dots(QSizeF(0, 0), light).isEmpty());
     }
 
+    // Each dot is drawn where it stands, faded as its alpha says, and nothing between dots.
+    void dotGridDrawsEachDot() {
+        QQuickWindow window;
+        window.setColor(Qt::black);
+        BackdropDotGrid grid(window.contentItem());
+        grid.setSize(QSizeF(340, 340));
+        grid.setDotColor(Qt::white);
+        window.resize(340, 340);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(grid.recordCount(), 1);
+        const QImage shot = window.grabWindow();
+
+        // The dot at the centre has the peak alpha, 0.10; one four cells out about a third.
+        const int centre = qGray(shot.pixel(169, 169));
+        const int outer = qGray(shot.pixel(169 + 4 * 34, 169));
+        QVERIFY2(centre > 10 && centre < 30, qPrintable(QString::number(centre)));
+        QVERIFY2(outer > 0 && outer < centre / 2, qPrintable(QString::number(outer)));
+        QCOMPARE(qGray(shot.pixel(169 + 17, 169)), 0);
+        QCOMPARE(qGray(shot.pixel(169, 169 + 17)), 0);
+    }
+
     // The grid is drawn once per size; frames in between replay it.
     void dotGridRecordsOncePerSize() {
         Shown shown;

@@ -9,7 +9,10 @@
 #include <QQuickItem>
 #include <QTranslator>
 
+#include <QCoroSignal>
+
 #include <cstdio>
+#include <memory>
 
 #include "core/async/detached.h"
 #include "core/channels/channel_host_services.h"
@@ -45,16 +48,21 @@ void fail(const QString& what) {
     QCoreApplication::exit(1);
 }
 
-void runRoot(const engine::HostContext& host, std::unique_ptr<Prefs> prefs) {
+// The root view compiles on the QML loader thread while the fonts load and the window is set up.
+QQmlComponent* startCompilingRoot(const engine::HostContext& host) {
+    return new QQmlComponent(host.qmlEngine, kRootView, QQmlComponent::Asynchronous);
+}
+
+void runRoot(const engine::HostContext& host, std::unique_ptr<QQmlComponent> component,
+             std::unique_ptr<Prefs> prefs) {
     setHostChannels(*host.qmlEngine, *host.channels);
     auto* state = new LauncherAppState(std::move(prefs), channelHostServices(*host.channels));
-    QQmlComponent component(host.qmlEngine, kRootView);
-    QObject* root = component.createWithInitialProperties(
+    QObject* root = component->createWithInitialProperties(
         {{QStringLiteral("appState"), QVariant::fromValue(state)}});
     auto* item = qobject_cast<QQuickItem*>(root);
     if (item == nullptr) {
         delete state;
-        fail(component.errorString());
+        fail(component->errorString());
         return;
     }
     item->setParent(host.window);
@@ -63,18 +71,22 @@ void runRoot(const engine::HostContext& host, std::unique_ptr<Prefs> prefs) {
     item->setParentItem(host.window->contentItem());
 }
 
-QCoro::Task<> runMain(engine::HostContext host) {
+QCoro::Task<> runMain(engine::HostContext host, std::unique_ptr<QQmlComponent> root) {
     WindowChannel window(*host.channels);
     ScreenChannel screen(*host.channels);
     co_await window.ensureInitialized();
     co_await window.waitUntilReadyToShow();
     co_await applyWindowOptions(window, screen);
+    // The window is shown only with the root in it: its first frame is the boot stage.
+    if (root->isLoading()) {
+        co_await qCoro(root.get(), &QQmlComponent::statusChanged);
+    }
     // Not awaited: the window comes up while the root is built. Its failure is not observed.
     startDetached([](engine::ChannelRegistry& channels) -> QCoro::Task<> {
         WindowChannel shown(channels);
         co_await showAndFocus(shown);
     }(*host.channels));
-    runRoot(host, Prefs::openDefault());
+    runRoot(host, std::move(root), Prefs::openDefault());
 }
 
 }  // namespace
@@ -82,10 +94,11 @@ QCoro::Task<> runMain(engine::HostContext host) {
 
 extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostContext* host) {
     using namespace korvane;
+    std::unique_ptr<QQmlComponent> root(startCompilingRoot(*host));
     usePersianLocale();
     loadBundledFonts(host->dataFolder);
     Assets::setDataFolder(host->dataFolder);
-    startDetached(runMain(*host), [](std::exception_ptr failure) {
+    startDetached(runMain(*host, std::move(root)), [](std::exception_ptr failure) {
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& error) {

@@ -36,5 +36,19 @@ ShaderEffect {
     // texture takes memory and is made anew whenever the size changes.
     layer.enabled: cached
     layer.smooth: true
+    layer.effect: outsideOnly ? replayOutside : null
+
+    Component {
+        id: replayOutside
+
+        ShaderEffect {
+            // Clear for sure: the box less what its corners' rounding and edge smoothing take.
+            readonly property real inset: 0.2929 * Math.min(root.radius, root.box.width / 2, root.box.height / 2) + 1
+            readonly property size itemSize: Qt.size(width, height)
+            readonly property vector4d clearPart: Qt.vector4d(root.box.x + inset, root.box.y + inset, root.box.x + root.box.width - inset, root.box.y + root.box.height - inset)
+
+            fragmentShader: "qrc:/korvane/ui/glass/shaders/shadow_replay.frag.qsb"
+        }
+    }
     fragmentShader: "qrc:/korvane/ui/glass/shaders/box_shadow.frag.qsb"
 }

@@ -14,4 +14,5 @@ qt_add_shaders(korvane_app "glass_shaders"
         ui/glass/shaders/box_shadow.frag
         ui/glass/shaders/frosted_box.frag
         ui/glass/shaders/gaussian_pass.frag
-        ui/glass/shaders/rounded_box.frag)
+        ui/glass/shaders/rounded_box.frag
+        ui/glass/shaders/shadow_replay.frag)

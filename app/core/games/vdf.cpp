@@ -42,6 +42,15 @@ using detail::VdfTree;
 
 constexpr qsizetype kIndexedBlockSize = 64;
 
+// The bytes that mean something outside a token.
+constexpr std::array<bool, 256> kSyntaxBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (const char c : {'"', '{', '}', '/'}) {
+        bytes[uchar(c)] = true;
+    }
+    return bytes;
+}();
+
 // Length and end characters: enough to tell most keys of a block apart without comparing them,
 // which matters as every entry read is checked against its block's keys.
 inline quint32 keyTag(QByteArrayView key) {
@@ -87,6 +96,13 @@ public:
         const qsizetype length = text_.size();
         qsizetype at = 0;
         while (at < length) {
+            // Most bytes between tokens are blanks: passed over in a tight loop.
+            while (at < length && !kSyntaxBytes[uchar(text_[at])]) {
+                ++at;
+            }
+            if (at >= length) {
+                break;
+            }
             const char c = text_[at];
             if (c == '"') {
                 QByteArrayView token;
@@ -137,7 +153,12 @@ private:
             token = text_.sliced(at, plain - at);
             return plain >= length ? length : plain + 1;
         }
-        QByteArray unescaped = text_.sliced(at, plain - at).toByteArray();
+        // Unescaped, a token is no longer than the text up to the next quote (unless that quote is
+        // escaped): room for it at once, rather than growing byte by byte.
+        const void* quote = std::memchr(text_.data() + plain, '"', size_t(length - plain));
+        QByteArray unescaped;
+        unescaped.reserve((quote ? static_cast<const char*>(quote) - text_.data() : length) - at);
+        unescaped.append(text_.sliced(at, plain - at));
         at = plain;
         while (at < length && text_[at] != '"') {
             // A backslash: an escape, or itself when it ends the text.

@@ -93,16 +93,11 @@ void MiniLauncher::prepare(qreal dpr) {
     const bool light = !palette_.isDark;
     const QSize pixels(qCeil(W * dpr), qCeil(H * dpr));
 
-    background_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    background_.setDevicePixelRatio(dpr);
-    background_.fill(Qt::transparent);
-    {
-        QPainter p(&background_);
-        QLinearGradient g(QPointF(W, 0), QPointF(0, H));
-        g.setColorAt(0, palette_.background);
-        g.setColorAt(1, palette_.surface);
-        p.fillRect(QRectF(0, 0, W, H), g);
-    }
+    // A plain gradient fill costs a frame no more than copying it from an image would.
+    QLinearGradient background(QPointF(W, 0), QPointF(0, H));
+    background.setColorAt(0, palette_.background);
+    background.setColorAt(1, palette_.surface);
+    background_ = QBrush(background);
 
     chrome_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     chrome_.setDevicePixelRatio(dpr);
@@ -169,7 +164,7 @@ void MiniLauncher::paint(QPainter* painter) {
     const double s = drift(t_, animate_);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setClipPath(clip_);
-    painter->drawImage(QPointF(0, 0), background_);
+    painter->fillRect(QRectF(0, 0, width(), height()), background_);
     painter->setPen(Qt::NoPen);
     painter->save();
     painter->translate(s, 0);

@@ -11,8 +11,9 @@
 namespace korvane {
 
 // A miniature of the launcher in one palette (sidebar at the right, hero card, game tiles) with
-// two soft glows drifting sideways by sin(2π t) times 3 px, or 9 px when `animate`. The layers
-// that never move are drawn once into images; a frame draws those and the two glows.
+// two soft glows drifting sideways by sin(2π t) times 3 px, or 9 px when `animate`. The chrome,
+// which never moves, is drawn once into an image; a frame draws the background gradient, the two
+// glows and that image.
 class MiniLauncher : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -54,7 +55,7 @@ private:
     // Drawn for the size, palette and pixel ratio below; empty until first needed.
     QSizeF preparedSize_;
     qreal preparedDpr_ = 0;
-    QImage background_;
+    QBrush background_;
     QImage chrome_;
     QPainterPath clip_;
     QBrush glow1_;

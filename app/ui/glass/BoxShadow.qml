@@ -24,7 +24,8 @@ ShaderEffect {
     readonly property size itemSize: Qt.size(width, height)
     readonly property rect box: Qt.rect(margin, margin, parent ? parent.width : 0, parent ? parent.height : 0)
     readonly property point offset: Qt.point(offsetX, offsetY)
-    readonly property real insideCut: outsideOnly ? 1 : 0
+    // A cached shadow is cut when it is replayed, so that its texture stays smooth.
+    readonly property real insideCut: outsideOnly && !cached ? 1 : 0
 
     x: -margin
     y: -margin
@@ -32,19 +33,26 @@ ShaderEffect {
     height: Math.ceil(box.height) + 2 * margin
     visible: color.a > 0
     // Drawn once into a texture and redrawn only when the shadow changes: the closed form costs
-    // far more per pixel than replaying it. For shadows of boxes that keep their size; the
-    // texture takes memory and is made anew whenever the size changes.
+    // far more per pixel than replaying it. A blurred shadow has no detail, so the texture has a
+    // half or a quarter of the size and is scaled up smoothly. For shadows of boxes that keep
+    // their size; the texture is made anew whenever the size changes.
     layer.enabled: cached
     layer.smooth: true
+    layer.textureSize: {
+        const scale = sigma >= 12 ? 4 : sigma >= 4 ? 2 : 1;
+        return Qt.size(Math.ceil(width / scale), Math.ceil(height / scale));
+    }
     layer.effect: outsideOnly ? replayOutside : null
 
     Component {
         id: replayOutside
 
         ShaderEffect {
+            readonly property size itemSize: Qt.size(width, height)
+            readonly property rect box: root.box
+            readonly property real radius: root.radius
             // Clear for sure: the box less what its corners' rounding and edge smoothing take.
             readonly property real inset: 0.2929 * Math.min(root.radius, root.box.width / 2, root.box.height / 2) + 1
-            readonly property size itemSize: Qt.size(width, height)
             readonly property vector4d clearPart: Qt.vector4d(root.box.x + inset, root.box.y + inset, root.box.x + root.box.width - inset, root.box.y + root.box.height - inset)
 
             fragmentShader: "qrc:/korvane/ui/glass/shaders/shadow_replay.frag.qsb"

@@ -1,11 +1,10 @@
 import QtQuick
 import Korvane.App
 
-// The logo tile: a rounded square in the accent gradient over a soft glow of the accent, the
-// logo tinted in onAccent, and a glint that runs round the rim once every 7 seconds. The mark is
-// one precompiled shader drawn straight into the window (see shaders/logo_mark.frag): nothing
-// is rendered into a texture first, and only colours and the glint's angle change from frame
-// to frame.
+// The logo tile: a rounded square in the accent gradient over a soft shadow of the accent, the
+// logo tinted in onAccent, and a glint that runs round the rim once every 7 seconds. Each layer
+// is one precompiled shader drawn straight into the window: nothing is blurred or rendered
+// into a texture first, so a frame of the mark costs four small quads.
 Item {
     id: mark
 
@@ -17,10 +16,7 @@ Item {
     readonly property real inset: 0.08 * size
     readonly property real tileEdge: 0.84 * size
     readonly property real radius: 0.28 * size
-    // The glow's deviation and strength are those the mark has always shown.
-    readonly property real glowSigma: 0.198 * size
-    readonly property real glowOffset: 0.05 * size
-    readonly property real margin: Math.ceil(glowOffset + 3 * glowSigma + 2)
+    readonly property real sigma: 0.198 * size
 
     implicitWidth: size
     implicitHeight: size
@@ -33,8 +29,47 @@ Item {
         period: 7000
     }
 
+    // The face, from accent at the top right to accent2 at the bottom left, over the tile moved
+    // down and blurred in accent: the glow's deviation and strength are those the mark has
+    // always shown.
+    RoundedBox {
+        x: mark.inset
+        y: mark.inset
+        width: mark.tileEdge
+        height: mark.tileEdge
+        radius: mark.radius
+        gradientStart: Qt.point(width, 0)
+        gradientEnd: Qt.point(0, height)
+        startColor: PaletteScope.palette.accent
+        endColor: PaletteScope.palette.accent2
+
+        BoxShadow {
+            z: -1
+            radius: mark.radius
+            color: PaletteScope.palette.accent
+            opacity: 0.765
+            offsetY: 0.05 * mark.size
+            // A box shadow's blur radius b has the deviation 0.57735 b + 0.5.
+            blur: Math.max(0, (mark.sigma - 0.5) / 0.57735)
+        }
+    }
+
+    // The sweep starts at three o'clock and turns clockwise with the glint.
+    ShaderEffect {
+        readonly property size itemSize: Qt.size(width, height)
+        readonly property real radius: mark.radius - 0.012 * mark.size
+        readonly property real ringWidth: 0.035 * mark.size
+        readonly property real startAngle: (0.25 + mark.turn) * 2 * Math.PI
+
+        x: mark.inset + 0.012 * mark.size
+        y: mark.inset + 0.012 * mark.size
+        width: mark.tileEdge - 0.024 * mark.size
+        height: mark.tileEdge - 0.024 * mark.size
+        fragmentShader: "qrc:/korvane/ui/brand/shaders/logo_rim.frag.qsb"
+    }
+
     Image {
-        id: picture
+        id: logo
 
         anchors.centerIn: parent
         width: 0.5 * mark.size
@@ -46,30 +81,11 @@ Item {
         mipmap: true
         visible: false
     }
-
     ShaderEffect {
-        readonly property size itemSize: Qt.size(width, height)
-        readonly property rect tile: Qt.rect(mark.margin + mark.inset, mark.margin + mark.inset, mark.tileEdge, mark.tileEdge)
-        readonly property real radius: mark.radius
-        readonly property real glowOffset: mark.glowOffset
-        readonly property real glowSigma: mark.glowSigma
-        readonly property real glowStrength: 0.765
-        readonly property color glowColor: PaletteScope.palette.accent
-        // From the top right corner to the bottom left one.
-        readonly property color faceStart: PaletteScope.palette.accent
-        readonly property color faceEnd: PaletteScope.palette.accent2
-        readonly property real rimInset: 0.012 * mark.size
-        readonly property real ringWidth: 0.035 * mark.size
-        // The sweep starts at three o'clock and turns clockwise with the glint.
-        readonly property real startAngle: (0.25 + mark.turn) * 2 * Math.PI
-        readonly property rect logoBox: Qt.rect(mark.margin + picture.x, mark.margin + picture.y, picture.width, picture.height)
-        readonly property Image logo: picture
-        readonly property color tint: PaletteScope.palette.onAccent
+        readonly property Image source: logo
+        readonly property color color: PaletteScope.palette.onAccent
 
-        x: -mark.margin
-        y: -mark.margin
-        width: mark.size + 2 * mark.margin
-        height: mark.size + 2 * mark.margin
-        fragmentShader: "qrc:/korvane/ui/brand/shaders/logo_mark.frag.qsb"
+        anchors.fill: logo
+        fragmentShader: "qrc:/korvane/ui/brand/shaders/alpha_tint.frag.qsb"
     }
 }

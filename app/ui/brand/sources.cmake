@@ -8,4 +8,5 @@ qt_target_qml_sources(korvane_app QML_FILES
 qt_add_shaders(korvane_app "brand_shaders"
     PREFIX "/korvane"
     FILES
-        ui/brand/shaders/logo_mark.frag)
+        ui/brand/shaders/alpha_tint.frag
+        ui/brand/shaders/logo_rim.frag)

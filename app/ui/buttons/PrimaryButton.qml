@@ -51,6 +51,7 @@ Item {
             color: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, alpha)
             offsetY: 10
             blur: root.lifted ? 34 : 22
+            cached: true
 
             property real alpha: root.lifted ? 0.55 : 0.32
 

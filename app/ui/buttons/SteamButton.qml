@@ -53,6 +53,7 @@ Item {
             color: Qt.rgba(0.4, 0.753, 0.957, alpha)
             offsetY: 8
             blur: 24
+            cached: true
 
             property real alpha: root.hovered ? 0.35 : 0
 

@@ -102,6 +102,7 @@ Item {
             color: Qt.rgba(box.accent.r, box.accent.g, box.accent.b, alpha)
             blur: 22
             spread: -2
+            cached: true
 
             Behavior on alpha {
                 NumberAnimation {

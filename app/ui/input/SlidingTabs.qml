@@ -60,6 +60,7 @@ Item {
                 color: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.35)
                 offsetY: 5
                 blur: 16
+                cached: true
             }
         }
 

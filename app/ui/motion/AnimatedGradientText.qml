@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
 import Korvane.App
 
 // A headline whose glyphs are filled with the palette's accents in a slowly sweeping gradient.
@@ -26,42 +25,24 @@ Item {
         period: 12000
     }
 
+    // The text is drawn into a texture (only its alpha counts) and its glyphs are filled with
+    // accent, accent2, accent again across one box width, moved by the sweep. The texture is
+    // sampled smoothly: the text's width is fractional.
     AppText {
         id: label
 
         anchors.fill: parent
         color: "white"
-        visible: false
-    }
+        layer.enabled: true
+        layer.smooth: true
+        layer.effect: ShaderEffect {
+            // The layer's texture of the text.
+            property Item source
+            readonly property real sweep: headline.sweep
+            readonly property color first: PaletteScope.palette.accent
+            readonly property color second: PaletteScope.palette.accent2
 
-    // One box width from accent through accent2 back to accent, mirrored beyond its ends: the
-    // padded five-stop gradient from alignment t - 3 to t + 1 is the same, and covers the box.
-    GE.LinearGradient {
-        anchors.fill: parent
-        source: label
-        start: Qt.point((headline.sweep - 2) / 2 * width, 0)
-        end: Qt.point((headline.sweep + 2) / 2 * width, 0)
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: PaletteScope.palette.accent
-            }
-            GradientStop {
-                position: 0.25
-                color: PaletteScope.palette.accent2
-            }
-            GradientStop {
-                position: 0.5
-                color: PaletteScope.palette.accent
-            }
-            GradientStop {
-                position: 0.75
-                color: PaletteScope.palette.accent2
-            }
-            GradientStop {
-                position: 1
-                color: PaletteScope.palette.accent
-            }
+            fragmentShader: "qrc:/korvane/ui/motion/shaders/sweep_fill.frag.qsb"
         }
     }
 }

@@ -9,3 +9,7 @@ qt_target_qml_sources(korvane_app QML_FILES
     ui/motion/Shake.qml
     ui/motion/curve_math.js
     ui/motion/internal/CrossFadeSlot.qml)
+qt_add_shaders(korvane_app "motion_shaders"
+    PREFIX "/korvane"
+    FILES
+        ui/motion/shaders/sweep_fill.frag)

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
 import Korvane.App
 
 // A user as a round photo, or the first letter of the name on a gradient, in a thin rim of the
@@ -30,30 +29,8 @@ Item {
     onSpinningChanged: ringDisc.turnOn()
     Component.onCompleted: ringDisc.turnOn()
 
-    // The glow reaches 0.3 of the size beyond the avatar on every side.
-    GE.RadialGradient {
-        anchors.centerIn: parent
-        visible: root.ring
-        width: root.side + 0.6 * root.size
-        height: width
-        horizontalRadius: width / 2
-        verticalRadius: width / 2
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: Qt.rgba(root.tierColors[0].r, root.tierColors[0].g, root.tierColors[0].b, 0.3)
-            }
-            GradientStop {
-                position: 0.55
-                color: Qt.rgba(root.tierColors[0].r, root.tierColors[0].g, root.tierColors[0].b, 0.3)
-            }
-            GradientStop {
-                position: 1
-                color: Qt.rgba(root.tierColors[0].r, root.tierColors[0].g, root.tierColors[0].b, 0)
-            }
-        }
-    }
-
+    // The glow reaches 0.3 of the size beyond the avatar on every side; the ring is a disc the
+    // face covers but for its rim. Both turn with the ring: the glow is round.
     Item {
         id: ringDisc
 
@@ -62,8 +39,8 @@ Item {
 
         anchors.centerIn: parent
         visible: root.ring
-        width: root.side
-        height: root.side
+        width: root.side + 0.6 * root.size
+        height: width
         rotation: turn * 360
 
         // Stopped, not reset: the ring keeps its angle and later turns on from there.
@@ -86,49 +63,23 @@ Item {
             }
         }
 
-        Rectangle {
-            id: ringShape
-
-            anchors.fill: parent
-            radius: width / 2
-            visible: false
-        }
-
-        // The sweep starts at 3 o'clock and runs clockwise, through up to five tier colours.
-        GE.ConicalGradient {
-            anchors.fill: parent
-            source: ringShape
-            angle: 90
-            gradient: Gradient {
-                GradientStop {
-                    position: ringDisc.stopAt(0)
-                    color: ringDisc.colorAt(0)
-                }
-                GradientStop {
-                    position: ringDisc.stopAt(1)
-                    color: ringDisc.colorAt(1)
-                }
-                GradientStop {
-                    position: ringDisc.stopAt(2)
-                    color: ringDisc.colorAt(2)
-                }
-                GradientStop {
-                    position: ringDisc.stopAt(3)
-                    color: ringDisc.colorAt(3)
-                }
-                GradientStop {
-                    position: ringDisc.stopAt(4)
-                    color: ringDisc.colorAt(4)
-                }
-            }
-        }
-
-        function stopAt(i) {
-            const n = root.tierColors.length;
-            return Math.min(i, n - 1) / (n - 1);
-        }
         function colorAt(i) {
             return root.tierColors[Math.min(i, root.tierColors.length - 1)];
+        }
+
+        ShaderEffect {
+            readonly property real side: width
+            readonly property real discRadius: root.side / 2
+            readonly property real segments: root.tierColors.length - 1
+            readonly property color glowColor: root.tierColors[0]
+            readonly property color color0: ringDisc.colorAt(0)
+            readonly property color color1: ringDisc.colorAt(1)
+            readonly property color color2: ringDisc.colorAt(2)
+            readonly property color color3: ringDisc.colorAt(3)
+            readonly property color color4: ringDisc.colorAt(4)
+
+            anchors.fill: parent
+            fragmentShader: "qrc:/korvane/ui/avatar/shaders/tier_ring.frag.qsb"
         }
     }
 
@@ -179,19 +130,21 @@ Item {
             sourceSize: Qt.size(Math.ceil(root.size * Screen.devicePixelRatio), Math.ceil(root.size * Screen.devicePixelRatio))
         }
 
-        Rectangle {
-            id: photoMask
+        // The photo cut to a circle: a glass box with a clear face over it.
+        ShaderEffect {
+            readonly property Image behind: photoImage
+            readonly property size itemSize: Qt.size(width, height)
+            readonly property real radius: width / 2
+            readonly property real borderWidth: 0
+            readonly property color borderColor: "transparent"
+            readonly property point gradientStart: Qt.point(0, 0)
+            readonly property point gradientEnd: Qt.point(0, 0)
+            readonly property color startColor: "transparent"
+            readonly property color endColor: "transparent"
 
-            anchors.fill: photoImage
-            radius: width / 2
-            visible: false
-        }
-
-        GE.OpacityMask {
             anchors.fill: photoImage
             visible: photoImage.status === Image.Ready
-            source: photoImage
-            maskSource: photoMask
+            fragmentShader: "qrc:/korvane/ui/glass/shaders/frosted_box.frag.qsb"
         }
     }
 

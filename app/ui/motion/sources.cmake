@@ -1,3 +1,5 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS ShaderTools)
+
 target_sources(korvane_app PRIVATE
     ui/motion/decorative_clock.cpp ui/motion/decorative_clock.h
     ui/motion/decorative_ticker.cpp ui/motion/decorative_ticker.h)

@@ -6,4 +6,5 @@ qt_target_qml_sources(korvane_app QML_FILES
     ui/title_bar/AppTitleBar.qml
     ui/title_bar/internal/CaptionButton.qml
     ui/title_bar/internal/ThemeMenu.qml
+    ui/title_bar/internal/ThemeMenuPopup.qml
     ui/title_bar/internal/ThemeSwatch.qml)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvane.App
 
 // Where notices of `Toast.show` appear: above everything in the window, popups included, and
@@ -8,29 +7,30 @@ import Korvane.App
 Item {
     id: layer
 
-    Item {
-        // The window's overlay is known only once the layer is in a window; until then the
-        // cards stay in the layer.
-        parent: Overlay.overlay ? Overlay.overlay : layer
-        z: 1000000
-        anchors.fill: parent
+    function makeCards() {
+        if (cards.status === Loader.Null) {
+            cards.setSource(Qt.resolvedUrl("internal/ToastCards.qml"), {
+                    "home": layer
+                });
+        }
+    }
 
-        Repeater {
-            // A new notice is a new card: the one it replaces goes at once.
-            model: Toast.showing ? [Toast.generation] : []
+    // The cards live in the window's overlay, which brings in the controls: they are made with
+    // the first notice, so the window's first frame loads none of them.
+    Loader {
+        id: cards
+    }
+    Connections {
+        function onShowingChanged() {
+            layer.makeCards();
+        }
 
-            ToastCard {
-                id: card
+        target: Toast
+    }
 
-                readonly property point spot: Toast.cardPosition(Qt.size(parent.width, parent.height), Qt.size(card.width, card.height), Toast.keepClear)
-
-                x: spot.x
-                y: spot.y
-                message: Toast.message
-                kind: Toast.kindName
-                icon: Toast.icon
-                leaving: Toast.leaving
-            }
+    Component.onCompleted: {
+        if (Toast.showing) {
+            makeCards();
         }
     }
 }

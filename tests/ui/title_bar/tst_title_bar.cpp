@@ -118,6 +118,40 @@ private Q_SLOTS:
         QVERIFY(close < maximize && maximize < minimize && minimize < theme && theme < drag);
     }
 
+    // Each caption button's tooltip is made on the first hover, shows the button's text above
+    // the button while the pointer is on it and hides when the pointer leaves.
+    void captionTooltips_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("minimise") << QByteArray("minimizeButton") << u"کوچک کردن"_s;
+        QTest::newRow("maximise") << QByteArray("maximizeButton") << u"بزرگ کردن"_s;
+        QTest::newRow("close") << QByteArray("closeButton") << u"بستن"_s;
+        QTest::newRow("theme") << QByteArray("themeButton") << u"تغییر تم"_s;
+    }
+    void captionTooltips() {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, text);
+        Bar bar;
+        QVERIFY(bar.fixture.ready());
+        QQuickItem* owner = bar.item(button.constData());
+        const auto tip = [owner]() -> QObject* {
+            for (QObject* child : owner->findChildren<QObject*>()) {
+                if (QString::fromLatin1(child->metaObject()->className())
+                        .startsWith("AppToolTip"_L1)) {
+                    return child;
+                }
+            }
+            return nullptr;
+        };
+        QVERIFY(!tip());
+        QTest::mouseMove(&bar.fixture.window(), bar.at(button.constData()));
+        QTRY_VERIFY(tip() && tip()->property("visible").toBool());
+        QCOMPARE(tip()->property("text").toString(), text);
+        QCOMPARE(tip()->property("parent").value<QQuickItem*>(), owner);
+        QTest::mouseMove(&bar.fixture.window(), bar.at("dragArea"));
+        QTRY_VERIFY(!tip()->property("visible").toBool());
+    }
+
     // A double tap anywhere in the drag area, on the title or beside it, toggles maximise by
     // the state at that moment.
     void doubleTapTogglesMaximize_data() {

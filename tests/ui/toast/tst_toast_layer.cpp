@@ -98,6 +98,18 @@ Item {
         QTRY_COMPARE(root_->property("clicks").toInt(), before + 1);
     }
 
+    // Cards live in the window's overlay, so open popups never cover them.
+    void theCardLiesInTheOverlay() {
+        toast_->show(u"ذخیره شد"_s);
+        QTRY_VERIFY(card());
+        QQuickItem* holder = card()->parentItem();
+        while (holder &&
+               !QByteArray(holder->metaObject()->className()).startsWith("QQuickOverlay")) {
+            holder = holder->parentItem();
+        }
+        QVERIFY(holder);
+    }
+
     void aLongMessageWrapsInsideTheCard() {
         toast_->show(QString(u"پیام بلند "_s).repeated(30));
         QTRY_VERIFY(card());

@@ -130,21 +130,11 @@ Item {
             sourceSize: Qt.size(Math.ceil(root.size * Screen.devicePixelRatio), Math.ceil(root.size * Screen.devicePixelRatio))
         }
 
-        // The photo cut to a circle: a glass box with a clear face over it.
-        ShaderEffect {
-            readonly property Image behind: photoImage
-            readonly property size itemSize: Qt.size(width, height)
-            readonly property real radius: width / 2
-            readonly property real borderWidth: 0
-            readonly property color borderColor: "transparent"
-            readonly property point gradientStart: Qt.point(0, 0)
-            readonly property point gradientEnd: Qt.point(0, 0)
-            readonly property color startColor: "transparent"
-            readonly property color endColor: "transparent"
-
+        RoundedCut {
             anchors.fill: photoImage
             visible: photoImage.status === Image.Ready
-            fragmentShader: "qrc:/korvane/ui/glass/shaders/frosted_box.frag.qsb"
+            behind: photoImage
+            radius: width / 2
         }
     }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects as GE
 import Korvane.App
 
 // One game of the library grid: its cover with the store and Persian-patch pills, its title
@@ -64,12 +63,9 @@ Item {
 
         anchors.fill: parent
         layer.enabled: true
-        layer.effect: GE.OpacityMask {
-            maskSource: Rectangle {
-                width: body.width
-                height: body.height
-                radius: 22
-            }
+        layer.samplerName: "behind"
+        layer.effect: RoundedCut {
+            radius: 22
         }
 
         Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
 import Korvane.App
 
 // The pending Steam account's picture in a ring of the accent gradient; its initial on a
@@ -57,17 +56,10 @@ Item {
         cache: true
         visible: false
     }
-    Rectangle {
-        id: mask
-
+    RoundedCut {
         anchors.fill: fallback
-        radius: width / 2
-        visible: false
-    }
-    GE.OpacityMask {
-        anchors.fill: fallback
-        source: picture
-        maskSource: mask
         visible: picture.status === Image.Ready
+        behind: picture
+        radius: width / 2
     }
 }

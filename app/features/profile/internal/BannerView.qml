@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
 import Korvane.App
 
 // A banner: the image at `source` cropped to cover the box, or the painted banner when there
@@ -15,48 +14,43 @@ Item {
 
     readonly property real cornerRadius: topRadius > 0 ? topRadius : radius
 
+    // Rounded at the top only: the layer runs on below the box, where its lower corners are
+    // cut from nothing.
     Item {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height + (root.topRadius > 0 ? root.cornerRadius : 0)
         layer.enabled: root.cornerRadius > 0
-        layer.effect: GE.OpacityMask {
-            maskSource: mask
-        }
-
-        BannerArt {
-            objectName: "bannerArt"
-            anchors.fill: parent
-            visible: root.source.toString() === "" || image.status === Image.Error
-            accent: PaletteScope.palette.accent
-            accent2: PaletteScope.palette.accent2
-        }
-        Image {
-            id: image
-
-            objectName: "bannerImage"
-            anchors.fill: parent
-            source: root.source
-            asynchronous: true
-            fillMode: Image.PreserveAspectCrop
-            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-        }
-        Item {
-            id: overlayHolder
-
-            anchors.fill: parent
-        }
-    }
-
-    // Rounded at the top only: the shape runs on below the box, where it is cut off.
-    Item {
-        id: mask
-
-        anchors.fill: parent
-        visible: false
-
-        Rectangle {
-            width: parent.width
-            height: parent.height + (root.topRadius > 0 ? root.cornerRadius : 0)
+        layer.samplerName: "behind"
+        layer.effect: RoundedCut {
             radius: root.cornerRadius
+        }
+
+        Item {
+            width: root.width
+            height: root.height
+
+            BannerArt {
+                objectName: "bannerArt"
+                anchors.fill: parent
+                visible: root.source.toString() === "" || image.status === Image.Error
+                accent: PaletteScope.palette.accent
+                accent2: PaletteScope.palette.accent2
+            }
+            Image {
+                id: image
+
+                objectName: "bannerImage"
+                anchors.fill: parent
+                source: root.source
+                asynchronous: true
+                fillMode: Image.PreserveAspectCrop
+                sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+            }
+            Item {
+                id: overlayHolder
+
+                anchors.fill: parent
+            }
         }
     }
 }

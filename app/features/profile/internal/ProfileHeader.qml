@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
 import Korvane.App
 
 // The header card: the banner (image or painted), the avatar overlapping its lower edge, the

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects as GE
 import Korvane.App
 
 // The top of the dashboard: the greeting, the user's picture with the tier ring, the name, the
@@ -31,31 +30,39 @@ Item {
             }]
     }
 
-    Rectangle {
-        id: shape
+    // From the top right to the bottom left: the accent, the second accent, the glass, in bands
+    // at 45 degrees (the look the card has always had), in a layer cut to the card's corners.
+    Item {
+        anchors.fill: parent
+        layer.enabled: true
+        layer.samplerName: "behind"
+        layer.effect: RoundedCut {
+            radius: 28
+        }
 
-        anchors.fill: parent
-        radius: 28
-        visible: false
-    }
-    // From the top right to the bottom left: the accent, the second accent, the glass.
-    GE.LinearGradient {
-        anchors.fill: parent
-        source: shape
-        start: Qt.point(width, 0)
-        end: Qt.point(0, height)
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: root.withAlpha(root.p.accent, root.p.isDark ? 0.30 : 0.26)
-            }
-            GradientStop {
-                position: 0.5
-                color: root.withAlpha(root.p.accent2, root.p.isDark ? 0.22 : 0.16)
-            }
-            GradientStop {
-                position: 1
-                color: root.p.glass
+        Rectangle {
+            readonly property real along: Math.hypot(parent.width, parent.height)
+
+            // The top edge runs through the top right corner.
+            x: parent.width - along / (2 * Math.SQRT2) - width / 2
+            y: along / (2 * Math.SQRT2) - height / 2
+            width: 2 * (parent.width + parent.height)
+            height: along
+            rotation: 45
+            antialiasing: false
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: root.withAlpha(root.p.accent, root.p.isDark ? 0.30 : 0.26)
+                }
+                GradientStop {
+                    position: 0.5
+                    color: root.withAlpha(root.p.accent2, root.p.isDark ? 0.22 : 0.16)
+                }
+                GradientStop {
+                    position: 1
+                    color: root.p.glass
+                }
             }
         }
     }

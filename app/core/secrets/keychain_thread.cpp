@@ -6,22 +6,21 @@
 namespace korvane {
 namespace {
 
-QThread* started = nullptr;
-
 void stopKeychainThread() {
-    started->quit();
-    started->wait();
+    QThread* thread = keychainThread();
+    thread->quit();
+    thread->wait();
 }
 
 }  // namespace
 
 QThread* keychainThread() {
     static QThread* const thread = [] {
-        started = new QThread;
-        started->setObjectName(QStringLiteral("keychain"));
-        started->start();
+        auto* created = new QThread;
+        created->setObjectName(QStringLiteral("keychain"));
+        created->start();
         qAddPostRoutine(stopKeychainThread);
-        return started;
+        return created;
     }();
     return thread;
 }

@@ -22,6 +22,7 @@
 #include "host_context.h"
 #include "main/fonts.h"
 #include "main/launcher_app_state.h"
+#include "main/texture_atlas.h"
 #include "main/window_setup.h"
 #include "ui/brand/asset_folder.h"
 
@@ -94,6 +95,7 @@ QCoro::Task<> runMain(engine::HostContext host, std::unique_ptr<QQmlComponent> r
 
 extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostContext* host) {
     using namespace korvane;
+    keepImagesOutOfTextureAtlas(*host->window);
     std::unique_ptr<QQmlComponent> root(startCompilingRoot(*host));
     usePersianLocale();
     loadBundledFonts(host->dataFolder);

@@ -56,6 +56,7 @@ Item {
         anchors.fill: parent
         blending: false
         readonly property ShaderEffectSource source: ShaderEffectSource {
+            LayerEcho.muted: true
             sourceItem: field
             hideSource: true
             smooth: true

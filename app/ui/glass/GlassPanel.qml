@@ -73,6 +73,7 @@ T.Pane {
             ShaderEffectSource {
                 id: behind
 
+                LayerEcho.muted: true
                 // Blurred at a quarter of the size: the same look for a sixteenth of the work.
                 width: Math.ceil(frost.width / 4)
                 height: Math.ceil(frost.height / 4)
@@ -86,6 +87,7 @@ T.Pane {
             ShaderEffect {
                 id: blurredAcross
 
+                LayerEcho.muted: true
                 readonly property Item source: behind
                 readonly property vector2d texel: Qt.vector2d(1 / behind.width, 0)
                 readonly property real deviation: root.blur / 4
@@ -102,6 +104,7 @@ T.Pane {
             ShaderEffect {
                 id: blurred
 
+                LayerEcho.muted: true
                 readonly property Item source: blurredAcross
                 readonly property vector2d texel: Qt.vector2d(0, 1 / behind.height)
                 readonly property real deviation: blurredAcross.deviation

@@ -2,7 +2,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS ShaderTools)
 
 target_sources(korvane_app PRIVATE
     ui/motion/decorative_clock.cpp ui/motion/decorative_clock.h
-    ui/motion/decorative_ticker.cpp ui/motion/decorative_ticker.h)
+    ui/motion/decorative_ticker.cpp ui/motion/decorative_ticker.h
+    ui/motion/layer_echo.cpp ui/motion/layer_echo.h)
 qt_target_qml_sources(korvane_app QML_FILES
     ui/motion/AnimatedGradientText.qml
     ui/motion/CrossFadeSwitcher.qml

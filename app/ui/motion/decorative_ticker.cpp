@@ -28,7 +28,7 @@ void DecorativeTicker::leave() {
 }
 
 bool DecorativeTicker::tick(qint64 elapsedUs) {
-    if ((elapsedUs - lastFrameUs_) / 1000 < kFrameMs) {
+    if (elapsedUs - lastFrameUs_ < (kFrameMs - kSlackMs) * 1000) {
         return false;
     }
     lastFrameUs_ = elapsedUs;

@@ -7,15 +7,19 @@
 namespace korvane {
 
 // The one clock of every decorative motion (backdrop, glint, gradient text, pulse, shimmer,
-// miniatures): all of them advance on the same accepted ticks, at most one every kFrameMs, so
-// a screen with only decorative motion is drawn at most about 30 times a second. It runs only
-// while some motion has joined it.
+// miniatures): all of them advance on the same accepted ticks, one every kFrameMs, so a screen
+// with only decorative motion is drawn about 30 times a second. It runs only while some motion
+// has joined it.
 class DecorativeTicker : public QObject {
     Q_OBJECT
 
 public:
     static constexpr qint64 kFrameMs = 32;
     static constexpr int kTickerMs = 16;
+    // The timer now and then fires a little late; measured from a late tick, the next one on
+    // time would fall short of kFrameMs and wait a whole timer period more (48 ms). Accepting a
+    // tick half a timer period early keeps the cadence.
+    static constexpr qint64 kSlackMs = kTickerMs / 2;
 
     static DecorativeTicker& instance();
 
@@ -25,7 +29,8 @@ public:
     void leave();
     bool running() const { return members_ > 0; }
 
-    // One ticker call at `elapsedUs`; false when throttled.
+    // One ticker call at `elapsedUs`; false when throttled (closer than kFrameMs - kSlackMs to
+    // the last accepted tick).
     bool tick(qint64 elapsedUs);
 
 Q_SIGNALS:

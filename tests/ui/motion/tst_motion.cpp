@@ -206,17 +206,20 @@ private Q_SLOTS:
         QCOMPARE(shownOpacity(*pulse), held);
     }
 
-    // Ticks closer than 32 whole milliseconds to the last accepted one are dropped (the times
-    // lie far beyond the ticker's own clock).
+    // Of a timer firing every 16 ms, one tick in two is taken: 32 ms apart, also after a tick
+    // taken late; none closer than 24 ms (the times lie far beyond the ticker's own clock).
     void tickerThrottles_data() {
         QTest::addColumn<QList<qint64>>("elapsedUs");
         QTest::addColumn<QList<bool>>("accepted");
-        QTest::newRow("display ticks")
-            << QList<qint64>{kHour,          kHour + 16'000, kHour + 31'999,
-                             kHour + 32'000, kHour + 48'000, kHour + 64'000}
-            << QList<bool>{true, false, false, true, false, true};
+        QTest::newRow("timer ticks")
+            << QList<qint64>{kHour, kHour + 16'000, kHour + 32'000, kHour + 48'000, kHour + 64'000}
+            << QList<bool>{true, false, true, false, true};
+        QTest::newRow("after a late tick")
+            << QList<qint64>{2 * kHour + 7'000, 2 * kHour + 16'000, 2 * kHour + 32'000,
+                             2 * kHour + 48'000, 2 * kHour + 64'000}
+            << QList<bool>{true, false, true, false, true};
         QTest::newRow("a fraction short")
-            << QList<qint64>{2 * kHour, 2 * kHour + 31'999, 2 * kHour + 32'000}
+            << QList<qint64>{3 * kHour, 3 * kHour + 23'999, 3 * kHour + 24'000}
             << QList<bool>{true, false, true};
     }
     void tickerThrottles() {

@@ -68,17 +68,21 @@ Item {
         fragmentShader: "qrc:/korvane/ui/brand/shaders/logo_rim.frag.qsb"
     }
 
+    // Decoded near the size it is drawn, not mipmapped: mipmaps are made on the render thread,
+    // which software GL does with shaders it compiles afresh at every launch (tens of ms in the
+    // first frame). A little under that size keeps the softness the mipmapped logo had.
     Image {
         id: logo
+
+        readonly property int pixels: Math.ceil(0.85 * width * Screen.devicePixelRatio)
 
         anchors.centerIn: parent
         width: 0.5 * mark.size
         height: width
-        sourceSize: Qt.size(256, 256)
+        sourceSize: Qt.size(pixels, pixels)
         source: Assets.url("brand/logo_mark.png")
         fillMode: Image.PreserveAspectFit
         smooth: true
-        mipmap: true
         visible: false
     }
     ShaderEffect {

@@ -45,15 +45,18 @@ Item {
         radius: 18
         gradient: AccentGradient {}
 
-        BoxShadow {
+        CachedShadows {
+            property real alpha: root.lifted ? 0.55 : 0.32
+            property real blur: root.lifted ? 34 : 22
+
+            anchors.fill: parent
             z: -1
             radius: box.radius
-            color: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, alpha)
-            offsetY: 10
-            blur: root.lifted ? 34 : 22
-            cached: true
-
-            property real alpha: root.lifted ? 0.55 : 0.32
+            shadows: [{
+                    "color": Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, alpha),
+                    "offsetY": 10,
+                    "blur": blur
+                }]
 
             Behavior on alpha {
                 NumberAnimation {

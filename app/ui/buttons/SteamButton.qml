@@ -47,17 +47,19 @@ Item {
             }
         }
 
-        BoxShadow {
+        // Faded in as a whole, so that the shadow is painted once.
+        CachedShadows {
+            anchors.fill: parent
             z: -1
+            opacity: root.hovered ? 1 : 0
             radius: box.radius
-            color: Qt.rgba(0.4, 0.753, 0.957, alpha)
-            offsetY: 8
-            blur: 24
-            cached: true
+            shadows: [{
+                    "color": Qt.rgba(0.4, 0.753, 0.957, 0.35),
+                    "offsetY": 8,
+                    "blur": 24
+                }]
 
-            property real alpha: root.hovered ? 0.35 : 0
-
-            Behavior on alpha {
+            Behavior on opacity {
                 NumberAnimation {
                     duration: 200
                 }

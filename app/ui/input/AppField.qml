@@ -94,17 +94,19 @@ Item {
             }
         }
 
-        BoxShadow {
-            property real alpha: root.focused ? 0.22 : 0
-
+        // Faded in as a whole, so that the shadow is painted once.
+        CachedShadows {
+            anchors.fill: parent
             z: -1
+            opacity: root.focused ? 1 : 0
             radius: box.radius
-            color: Qt.rgba(box.accent.r, box.accent.g, box.accent.b, alpha)
-            blur: 22
-            spread: -2
-            cached: true
+            shadows: [{
+                    "color": Qt.rgba(box.accent.r, box.accent.g, box.accent.b, 0.22),
+                    "blur": 22,
+                    "spread": -2
+                }]
 
-            Behavior on alpha {
+            Behavior on opacity {
                 NumberAnimation {
                     duration: 200
                     easing.type: Easing.BezierSpline

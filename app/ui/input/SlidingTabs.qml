@@ -54,13 +54,15 @@ Item {
                 }
             }
 
-            BoxShadow {
+            CachedShadows {
+                anchors.fill: parent
                 z: -1
                 radius: pill.radius
-                color: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.35)
-                offsetY: 5
-                blur: 16
-                cached: true
+                shadows: [{
+                        "color": Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.35),
+                        "offsetY": 5,
+                        "blur": 16
+                    }]
             }
         }
 

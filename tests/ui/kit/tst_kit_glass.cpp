@@ -68,6 +68,47 @@ private Q_SLOTS:
         QCOMPARE(QColor(shot.pixel(fixture.at(box, {120, 126}))), QColor(Qt::green));
     }
 
+    // A shadow painted once on the CPU, small, and scaled up must look as the shader that draws
+    // it per pixel: the same colour, offset, spread and fall-off, at every size it is kept at.
+    void cachedShadowsLookAsTheClosedForm_data() {
+        QTest::addColumn<QByteArray>("shadow");
+        QTest::newRow("quarter size, moved down")
+            << QByteArray("{ \"color\": \"#B0203080\", \"offsetY\": 24, \"blur\": 50 }");
+        QTest::newRow("quarter size, shrunk")
+            << QByteArray("{ \"color\": \"#C0E02040\", \"blur\": 40, \"spread\": -4 }");
+        QTest::newRow("half size")
+            << QByteArray("{ \"color\": \"black\", \"offsetX\": -6, \"blur\": 12 }");
+        QTest::newRow("sharp, grown") << QByteArray("{ \"color\": \"#8000A000\", \"spread\": 10 }");
+    }
+    void cachedShadowsLookAsTheClosedForm() {
+        QFETCH(QByteArray, shadow);
+        QmlFixture fixture(
+            "Item { id: scene; anchors.fill: parent; readonly property var shadow: " + shadow +
+            "\n"
+            "  Item { objectName: \"drawn\"; x: 30; y: 70; width: 160; height: 80\n"
+            "    BoxShadow { radius: 22; outsideOnly: true; color: scene.shadow.color; "
+            "offsetX: scene.shadow.offsetX || 0; offsetY: scene.shadow.offsetY || 0; blur: "
+            "scene.shadow.blur || 0; spread: scene.shadow.spread || 0 } }\n"
+            "  Item { objectName: \"cached\"; x: 330; y: 70; width: 160; height: 80\n"
+            "    CachedShadows { anchors.fill: parent; radius: 22; outsideOnly: true; shadows: "
+            "[scene.shadow] } } }");
+        QVERIFY(fixture.ready());
+        QQuickItem* drawn = fixture.item("drawn");
+        QQuickItem* cached = fixture.item("cached");
+        const QImage shot = fixture.window().grabWindow();
+
+        int worst = 0;
+        for (double y = -60; y <= 140; y += 4) {
+            for (double x = -60; x <= 220; x += 4) {
+                const QColor a = shot.pixelColor(fixture.at(drawn, {x, y}));
+                const QColor b = shot.pixelColor(fixture.at(cached, {x, y}));
+                worst = std::max({worst, std::abs(a.red() - b.red()),
+                                  std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+            }
+        }
+        QVERIFY2(worst <= 3, qPrintable(u"differs by up to %1 levels"_s.arg(worst)));
+    }
+
     // The frosted panel blurs the launcher's backdrop without being told.
     void onlyAPanelThatIsNotSolidBlursWhatLiesBehind() {
         QmlFixture fixture(

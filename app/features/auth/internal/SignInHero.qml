@@ -204,12 +204,14 @@ Item {
                 radius: 18
                 gradient: AccentGradient {}
 
-                BoxShadow {
+                CachedShadows {
+                    anchors.fill: parent
                     z: -1
                     radius: 18
-                    cached: true
-                    color: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.4)
-                    blur: 22
+                    shadows: [{
+                            "color": Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.4),
+                            "blur": 22
+                        }]
                 }
                 AppIcon {
                     anchors.centerIn: parent

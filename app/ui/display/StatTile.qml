@@ -87,11 +87,14 @@ Item {
                     startColor: root.color
                     endColor: Qt.rgba((root.color.r + root.p.accent2.r) / 2, (root.color.g + root.p.accent2.g) / 2, (root.color.b + root.p.accent2.b) / 2, (root.color.a + root.p.accent2.a) / 2)
 
-                    BoxShadow {
+                    CachedShadows {
+                        anchors.fill: parent
                         z: -1
                         radius: 16
-                        color: root.withAlpha(root.color, 0.45)
-                        blur: 16
+                        shadows: [{
+                                "color": root.withAlpha(root.color, 0.45),
+                                "blur": 16
+                            }]
                     }
                 }
                 AppIcon {

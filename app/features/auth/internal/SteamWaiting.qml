@@ -36,11 +36,14 @@ Column {
                     }
                 }
 
-                BoxShadow {
+                CachedShadows {
+                    anchors.fill: parent
                     z: -1
                     radius: 46
-                    color: Qt.rgba(0x66 / 255, 0xC0 / 255, 0xF4 / 255, 0.4)
-                    blur: 36
+                    shadows: [{
+                            "color": Qt.rgba(0x66 / 255, 0xC0 / 255, 0xF4 / 255, 0.4),
+                            "blur": 36
+                        }]
                 }
                 SteamMark {
                     anchors.centerIn: parent

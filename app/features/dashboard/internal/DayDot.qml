@@ -16,14 +16,19 @@ Column {
         width: 32
         height: 32
 
-        BoxShadow {
+        // Faded in as a whole, so that the shadow is painted once.
+        CachedShadows {
+            anchors.fill: parent
             z: -1
+            opacity: root.visited ? 1 : 0
             radius: 16
-            color: Qt.rgba(1, 0.541, 0.239, root.visited ? 0.4 : 0)
-            blur: 10
+            shadows: [{
+                    "color": Qt.rgba(1, 0.541, 0.239, 0.4),
+                    "blur": 10
+                }]
 
-            Behavior on color {
-                ColorAnimation {
+            Behavior on opacity {
+                NumberAnimation {
                     duration: 500
                 }
             }

@@ -46,11 +46,14 @@ Item {
             }
         }
 
-        BoxShadow {
+        CachedShadows {
+            anchors.fill: parent
             z: -1
             radius: box.radius
-            color: root.withAlpha(root.p.accent, root.mission.claimable ? 0.20 : 0)
-            blur: 18
+            shadows: [{
+                    "color": root.withAlpha(root.p.accent, root.mission.claimable ? 0.20 : 0),
+                    "blur": 18
+                }]
             outsideOnly: true
         }
 

@@ -41,15 +41,20 @@ Item {
         }
     }
 
-    BoxShadow {
+    // Faded in as a whole, so that the shadow is painted once.
+    CachedShadows {
+        anchors.fill: parent
         z: -1
+        opacity: root.hovered ? 1 : 0
         radius: 22
-        offsetY: 10
-        blur: 24
-        color: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, root.hovered ? 0.25 : 0)
+        shadows: [{
+                "color": Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.25),
+                "offsetY": 10,
+                "blur": 24
+            }]
 
-        Behavior on color {
-            ColorAnimation {
+        Behavior on opacity {
+            NumberAnimation {
                 duration: 220
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: Curves.easeOutCubic

@@ -30,11 +30,14 @@ GlassPanel {
             radius: 5
             color: PaletteScope.palette.success
 
-            BoxShadow {
+            CachedShadows {
+                anchors.fill: parent
                 z: -1
                 radius: 5
-                blur: 10
-                color: Qt.rgba(PaletteScope.palette.success.r, PaletteScope.palette.success.g, PaletteScope.palette.success.b, 0.7)
+                shadows: [{
+                        "color": Qt.rgba(PaletteScope.palette.success.r, PaletteScope.palette.success.g, PaletteScope.palette.success.b, 0.7),
+                        "blur": 10
+                    }]
             }
         }
         AppText {

@@ -57,11 +57,14 @@ Item {
             }
         }
 
-        BoxShadow {
+        CachedShadows {
+            anchors.fill: parent
             z: -1
             radius: knob.radius
-            color: "#42000000"
-            blur: 4
+            shadows: [{
+                    "color": "#42000000",
+                    "blur": 4
+                }]
         }
     }
 

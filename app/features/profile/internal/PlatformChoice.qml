@@ -35,11 +35,14 @@ Rectangle {
         }
     }
 
-    BoxShadow {
+    CachedShadows {
+        anchors.fill: parent
         z: -1
         radius: choice.radius
-        color: Qt.rgba(choice.tint.r, choice.tint.g, choice.tint.b, choice.selected ? 0.3 : 0)
-        blur: 14
+        shadows: [{
+                "color": Qt.rgba(choice.tint.r, choice.tint.g, choice.tint.b, choice.selected ? 0.3 : 0),
+                "blur": 14
+            }]
     }
 
     Row {

@@ -83,12 +83,15 @@ Item {
                             }
                         }
 
-                        BoxShadow {
+                        CachedShadows {
+                            anchors.fill: parent
                             z: -1
                             radius: 16
-                            color: Qt.alpha(sidebar.p.accent, 0.4)
-                            offsetY: 6
-                            blur: 20
+                            shadows: [{
+                                    "color": Qt.alpha(sidebar.p.accent, 0.4),
+                                    "offsetY": 6,
+                                    "blur": 20
+                                }]
                             outsideOnly: true
                         }
                     }

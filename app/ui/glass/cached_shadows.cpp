@@ -94,9 +94,38 @@ BoxShadowSpec specFrom(const QVariantMap& shadow) {
             shadow.value(u"blur"_s).toReal(), shadow.value(u"spread"_s).toReal()};
 }
 
-// The quads of `outer` less `hole` (which lies inside it), as triangles, with texture
-// coordinates across `outer`.
-QList<QRectF> frameAround(const QRectF& outer, const QRectF& hole) {
+// The rectangle of the image's texels that are not clear, in `outer`'s coordinates, grown by
+// what smooth scaling blends into its neighbours; empty if all are clear.
+QRectF paintedPart(const QImage& image, const QRectF& outer) {
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    const qreal texelWidth = outer.width() / image.width();
+    const qreal texelHeight = outer.height() / image.height();
+    const QRectF part(
+        QPointF(outer.left() + (left - 1) * texelWidth, outer.top() + (top - 1) * texelHeight),
+        QPointF(outer.left() + (right + 2) * texelWidth, outer.top() + (bottom + 2) * texelHeight));
+    return part & outer;
+}
+
+// The quads of `outer` less `hole`, as triangles.
+QList<QRectF> frameAround(const QRectF& outer, QRectF hole) {
+    hole &= outer;
     if (hole.isEmpty()) {
         return {outer};
     }
@@ -188,21 +217,27 @@ QSGNode* CachedShadows::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QRectF unused = hole.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
     const QImage image = paintBoxShadows(size(), radius_, specs_, margin, scale,
                                          unused.isValid() ? unused : QRectF());
+    // The image covers the box's size rounded up to whole pixels, so that its texels stand on the
+    // window's pixels. Only the part of it that is not clear is drawn: a blurred shadow fades out
+    // well within its margin, most of all on the side away from its offset.
+    const QRectF outer(-margin, -margin, std::ceil(width()) + 2 * margin,
+                       std::ceil(height()) + 2 * margin);
+    const QRectF drawn = paintedPart(image, outer);
+    if (drawn.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
     node->texture.reset(window()->createTextureFromImage(image));
     node->texture->setFiltering(QSGTexture::Linear);
     node->material.texture = node->texture.get();
 
-    // The image covers the box's size rounded up to whole pixels, so that its texels stand on the
-    // window's pixels.
-    const QRectF outer(-margin, -margin, std::ceil(width()) + 2 * margin,
-                       std::ceil(height()) + 2 * margin);
     ShadowUniforms& u = node->material.uniforms;
     u = {{float(outer.width()), float(outer.height())},
          {float(margin), float(margin), float(box.width()), float(box.height())},
          float(radius_),
          outsideOnly_ ? 1.0f : 0.0f};
 
-    const QList<QRectF> quads = frameAround(outer, hole.isValid() ? hole : QRectF());
+    const QList<QRectF> quads = frameAround(drawn, hole.isValid() ? hole : QRectF());
     node->geometry.allocate(static_cast<int>(quads.size()) * 6);
     auto* v = node->geometry.vertexDataAsTexturedPoint2D();
     for (const QRectF& quad : quads) {

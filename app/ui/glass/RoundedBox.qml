@@ -11,6 +11,9 @@ ShaderEffect {
     property point gradientEnd: Qt.point(width, 0)
     property color startColor: "transparent"
     property color endColor: startColor
+    // A third stop of the gradient, at `middleAt` between start (0) and end (1); none if negative.
+    property color middleColor: "transparent"
+    property real middleAt: -1
 
     readonly property size itemSize: Qt.size(width, height)
 

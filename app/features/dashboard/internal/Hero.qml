@@ -31,40 +31,18 @@ Item {
     }
 
     // From the top right to the bottom left: the accent, the second accent, the glass, in bands
-    // at 45 degrees (the look the card has always had), in a layer cut to the card's corners.
-    Item {
+    // at 45 degrees (the look the card has always had), over the diagonal's length.
+    RoundedBox {
+        readonly property real along: Math.hypot(width, height)
+
         anchors.fill: parent
-        layer.enabled: true
-        layer.samplerName: "behind"
-        layer.effect: RoundedCut {
-            radius: 28
-        }
-
-        Rectangle {
-            readonly property real along: Math.hypot(parent.width, parent.height)
-
-            // The top edge runs through the top right corner.
-            x: parent.width - along / (2 * Math.SQRT2) - width / 2
-            y: along / (2 * Math.SQRT2) - height / 2
-            width: 2 * (parent.width + parent.height)
-            height: along
-            rotation: 45
-            antialiasing: false
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: root.withAlpha(root.p.accent, root.p.isDark ? 0.30 : 0.26)
-                }
-                GradientStop {
-                    position: 0.5
-                    color: root.withAlpha(root.p.accent2, root.p.isDark ? 0.22 : 0.16)
-                }
-                GradientStop {
-                    position: 1
-                    color: root.p.glass
-                }
-            }
-        }
+        radius: 28
+        gradientStart: Qt.point(width, 0)
+        gradientEnd: Qt.point(width - along / Math.SQRT2, along / Math.SQRT2)
+        startColor: root.withAlpha(root.p.accent, root.p.isDark ? 0.30 : 0.26)
+        middleColor: root.withAlpha(root.p.accent2, root.p.isDark ? 0.22 : 0.16)
+        middleAt: 0.5
+        endColor: root.p.glass
     }
     Rectangle {
         anchors.fill: parent

@@ -1,6 +1,7 @@
 #version 440
-// A rounded box filled with a linear gradient between two points, with a border of its own
-// width painted over the fill inside the box's edge.
+// A rounded box filled with a linear gradient between two points (with a stop between them when
+// `middleAt` is not negative), with a border of its own width painted over the fill inside the
+// box's edge.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -16,6 +17,8 @@ layout(std140, binding = 0) uniform buf {
     vec2 gradientEnd;
     vec4 startColor;
     vec4 endColor;
+    vec4 middleColor;
+    float middleAt;
 };
 
 float roundedBoxDistance(vec2 p, vec2 halfSize, float r) {
@@ -32,7 +35,9 @@ void main() {
 
     vec2 axis = gradientEnd - gradientStart;
     float t = clamp(dot(p - gradientStart, axis) / max(dot(axis, axis), 1e-6), 0.0, 1.0);
-    vec4 fill = mix(startColor, endColor, t);
+    vec4 fill = middleAt < 0.0 ? mix(startColor, endColor, t)
+              : t < middleAt   ? mix(startColor, middleColor, t / middleAt)
+                               : mix(middleColor, endColor, (t - middleAt) / (1.0 - middleAt));
 
     fragColor = mix(fill, borderColor, onBorder) * (inside * qt_Opacity);
 }

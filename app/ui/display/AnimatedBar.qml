@@ -81,11 +81,15 @@ Item {
             return root.colors[Math.min(i, root.colors.length - 1)];
         }
 
-        BoxShadow {
+        // Painted anew on each frame of the fill's growth, and only then.
+        CachedShadows {
+            anchors.fill: parent
             z: -1
             radius: fill.radius
-            color: Qt.rgba(fill.first.r, fill.first.g, fill.first.b, 0.45)
-            blur: 10
+            shadows: [{
+                    "color": Qt.rgba(fill.first.r, fill.first.g, fill.first.b, 0.45),
+                    "blur": 10
+                }]
         }
     }
 }

@@ -61,14 +61,18 @@ Item {
             }
         }
 
-        BoxShadow {
+        // Its alpha overshoots, so it is painted anew on each frame of a change, and only then.
+        CachedShadows {
             property real alpha: root.active ? 0.28 : 0
 
+            anchors.fill: parent
             z: -1
             radius: box.radius
-            color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, Math.max(0, alpha))
-            blur: 20
-            spread: -2
+            shadows: [{
+                    "color": Qt.rgba(root.accent.r, root.accent.g, root.accent.b, Math.max(0, alpha)),
+                    "blur": 20,
+                    "spread": -2
+                }]
 
             Behavior on alpha {
                 NumberAnimation {

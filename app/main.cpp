@@ -86,11 +86,14 @@ QCoro::Task<> runMain(engine::HostContext host, std::unique_ptr<QQmlComponent> r
     co_await window.ensureInitialized();
     co_await window.waitUntilReadyToShow();
     co_await applyWindowOptions(window, screen);
+    co_await restoreIfMinimized(window);
     // The window is shown only with the root in it: its first frame is the boot stage.
     if (root->isLoading()) {
         co_await qCoro(root.get(), &QQmlComponent::statusChanged);
     }
-    // Not awaited: the window comes up while the root is built. Its failure is not observed.
+    // Not awaited, and its failure is not observed. The show goes out at once and the root is
+    // made before the loop runs again: the window system maps the window while the root is
+    // built, and no frame can be drawn before the root is in.
     startDetached([](engine::ChannelRegistry& channels) -> QCoro::Task<> {
         WindowChannel shown(channels);
         co_await showAndFocus(shown);

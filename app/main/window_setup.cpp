@@ -54,11 +54,14 @@ QCoro::Task<> applyWindowOptions(WindowChannel& window, ScreenChannel& screen) {
     co_await window.setTitle(texts::kAppTitle);
 }
 
-QCoro::Task<> showAndFocus(WindowChannel& window) {
+QCoro::Task<> restoreIfMinimized(WindowChannel& window) {
     const bool minimized = co_await window.isMinimized();
     if (minimized) {
         co_await window.restore();
     }
+}
+
+QCoro::Task<> showAndFocus(WindowChannel& window) {
     co_await window.show();
     co_await window.focus();
 }

@@ -21,7 +21,10 @@ QPoint centredOnDisplayUnderPointer(const QList<Display>& displays, QPoint point
 // Prepares the frameless window; every option is applied, in order, before the next.
 QCoro::Task<> applyWindowOptions(WindowChannel& window, ScreenChannel& screen);
 
-// Brings the window up restored, visible and focused.
+// Restores the window when it is minimized.
+QCoro::Task<> restoreIfMinimized(WindowChannel& window);
+
+// Shows and focuses the window. The show is asked for at once, before anything is awaited.
 QCoro::Task<> showAndFocus(WindowChannel& window);
 
 }  // namespace korvane

@@ -113,13 +113,35 @@ private Q_SLOTS:
         QCOMPARE(window.log, expected);
     }
 
-    void showAndFocusRestoresFirst() {
+    void restoresOnlyAMinimizedWindow_data() {
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("minimized") << true << QStringList{u"restore"_s};
+        QTest::newRow("not minimized") << false << QStringList{};
+    }
+
+    void restoresOnlyAMinimizedWindow() {
+        QFETCH(bool, minimized);
+        QFETCH(QStringList, expected);
         ChannelRegistry channels;
-        FakeWindow window{false, false, true, {}};
+        FakeWindow window{false, false, minimized, {}};
         window.install(channels);
         korvane::WindowChannel windowChannel(channels);
-        korvane::test::waitFor(korvane::showAndFocus(windowChannel));
-        QCOMPARE(window.log, (QStringList{u"restore"_s, u"show"_s, u"focus"_s}));
+        korvane::test::waitFor(korvane::restoreIfMinimized(windowChannel));
+        QCOMPARE(window.log, expected);
+    }
+
+    // The root is made right after the show is asked for, in the same turn of the loop, so
+    // that the window is mapped meanwhile: the show must not wait for anything.
+    void showAndFocusAsksForTheShowAtOnce() {
+        ChannelRegistry channels;
+        FakeWindow window;
+        window.install(channels);
+        korvane::WindowChannel windowChannel(channels);
+        auto shown = korvane::showAndFocus(windowChannel);
+        QCOMPARE(window.log, QStringList{u"show"_s});
+        korvane::test::waitFor(std::move(shown));
+        QCOMPARE(window.log, (QStringList{u"show"_s, u"focus"_s}));
     }
 
     void centringFallsBackToThePrimaryDisplay_data() {

@@ -50,6 +50,7 @@ private Q_SLOTS:
         korvane::WindowChannel windowChannel(channels);
         korvane::ScreenChannel screenChannel(channels);
         korvane::test::waitFor(korvane::applyWindowOptions(windowChannel, screenChannel));
+        korvane::test::waitFor(korvane::restoreIfMinimized(windowChannel));
         korvane::test::waitFor(korvane::showAndFocus(windowChannel));
 
         QCOMPARE(window.windowStates(), Qt::WindowStates(Qt::WindowNoState));

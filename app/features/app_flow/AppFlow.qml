@@ -120,13 +120,20 @@ Item {
         }
     }
 
-    // Once the first frame is drawn, the later stages are compiled off the UI thread.
+    // Once the first frame shows, the later stages are compiled off the UI thread. That is the
+    // second frame swapped: on X11 the window is unmasked only once its first frame is drawn, and
+    // the compiling would take a processor from the frame that shows it.
     Connections {
         id: afterFirstFrame
+
+        property int swapped: 0
 
         target: flow.Window.window
 
         function onFrameSwapped() {
+            if (++afterFirstFrame.swapped < 2) {
+                return;
+            }
             afterFirstFrame.target = null;
             const compiling = Object.assign({}, flow.stageComponents);
             for (const stage of [AppFlowModel.Picker, AppFlowModel.Auth, AppFlowModel.Home]) {

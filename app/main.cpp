@@ -23,6 +23,7 @@
 #include "host_context.h"
 #include "main/fonts.h"
 #include "main/launcher_app_state.h"
+#include "main/root_view.h"
 #include "main/texture_atlas.h"
 #include "main/window_setup.h"
 #include "ui/brand/asset_folder.h"
@@ -66,12 +67,12 @@ void runRoot(const engine::HostContext& host, std::unique_ptr<QQmlComponent> com
              std::unique_ptr<Prefs> prefs) {
     setHostChannels(*host.qmlEngine, *host.channels);
     auto* state = new LauncherAppState(std::move(prefs), channelHostServices(*host.channels));
-    QObject* root = component->createWithInitialProperties(
-        {{QStringLiteral("appState"), QVariant::fromValue(state)}});
-    auto* item = qobject_cast<QQuickItem*>(root);
+    QString error;
+    QQuickItem* item = createRootItem(
+        *component, {{QStringLiteral("appState"), QVariant::fromValue(state)}}, error);
     if (item == nullptr) {
         delete state;
-        fail(component->errorString());
+        fail(error);
         return;
     }
     item->setParent(host.window);

@@ -2,9 +2,9 @@ import QtQuick
 import Korvane.App
 
 // The logo tile: a rounded square in the accent gradient over a soft shadow of the accent, the
-// logo tinted in onAccent, and a glint that runs round the rim once every 7 seconds. Each layer
-// is one precompiled shader drawn straight into the window: nothing is blurred or rendered
-// into a texture first, so a frame of the mark costs four small quads.
+// logo tinted in onAccent, and a glint that runs round the rim once every 7 seconds. The shadow
+// is painted once into a small image; every other layer is one precompiled shader drawn straight
+// into the window, so a frame of the mark costs four small quads.
 Item {
     id: mark
 
@@ -43,14 +43,17 @@ Item {
         startColor: PaletteScope.palette.accent
         endColor: PaletteScope.palette.accent2
 
-        BoxShadow {
+        CachedShadows {
+            anchors.fill: parent
             z: -1
             radius: mark.radius
-            color: PaletteScope.palette.accent
             opacity: 0.765
-            offsetY: 0.05 * mark.size
             // A box shadow's blur radius b has the deviation 0.57735 b + 0.5.
-            blur: Math.max(0, (mark.sigma - 0.5) / 0.57735)
+            shadows: [{
+                    "color": PaletteScope.palette.accent,
+                    "offsetY": 0.05 * mark.size,
+                    "blur": Math.max(0, (mark.sigma - 0.5) / 0.57735)
+                }]
         }
     }
 

@@ -123,10 +123,13 @@ Item {
                     }
                 }
 
-                BoxShadow {
+                CachedShadows {
+                    anchors.fill: parent
                     radius: 15
-                    color: card.withAlpha(card.palette.accent, 0.6)
-                    blur: 14
+                    shadows: [{
+                            "color": card.withAlpha(card.palette.accent, 0.6),
+                            "blur": 14
+                        }]
                 }
                 Rectangle {
                     anchors.fill: parent

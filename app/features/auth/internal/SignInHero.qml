@@ -35,11 +35,18 @@ Item {
         }
     ]
 
-    // A tap on a dot does not restart it: the next turn keeps the running rhythm.
+    AnimationGate {
+        id: gate
+
+        item: root
+    }
+
+    // A tap on a dot does not restart it: the next turn keeps the running rhythm. It waits while
+    // the window is not shown, where each turn's cross-fade would run on an unthrottled timer.
     Timer {
         interval: 4000
         repeat: true
-        running: true
+        running: gate.shown
         onTriggered: root.index = (root.index + 1) % 5
     }
 

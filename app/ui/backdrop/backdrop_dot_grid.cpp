@@ -11,6 +11,8 @@
 #include <cmath>
 #include <memory>
 
+#include "ui/scene/textured_quad.h"
+
 namespace korvane {
 namespace {
 
@@ -137,20 +139,9 @@ QSGNode* BackdropDotGrid::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const QRectF shown = quad & area;
         const QPointF cell((i % kCellsPerRow) * kCell, (i / kCellsPerRow) * kCell);
         const QRectF tex(cell + (shown.topLeft() - quad.topLeft()), shown.size());
-        const auto x0 = static_cast<float>(shown.left());
-        const auto y0 = static_cast<float>(shown.top());
-        const auto x1 = static_cast<float>(shown.right());
-        const auto y1 = static_cast<float>(shown.bottom());
-        const auto u0 = static_cast<float>(tex.left() * scaleX);
-        const auto v0 = static_cast<float>(tex.top() * scaleY);
-        const auto u1 = static_cast<float>(tex.right() * scaleX);
-        const auto v1 = static_cast<float>(tex.bottom() * scaleY);
-        (v++)->set(x0, y0, u0, v0);
-        (v++)->set(x1, y0, u1, v0);
-        (v++)->set(x0, y1, u0, v1);
-        (v++)->set(x1, y0, u1, v0);
-        (v++)->set(x1, y1, u1, v1);
-        (v++)->set(x0, y1, u0, v1);
+        v = writeTexturedQuad(v, shown,
+                              QRectF(tex.left() * scaleX, tex.top() * scaleY, tex.width() * scaleX,
+                                     tex.height() * scaleY));
     }
     node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     ++recordCount_;

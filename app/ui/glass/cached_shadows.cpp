@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+#include "ui/scene/textured_quad.h"
+
 using namespace Qt::StringLiterals;
 
 namespace korvane {
@@ -241,20 +243,10 @@ QSGNode* CachedShadows::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->geometry.allocate(static_cast<int>(quads.size()) * 6);
     auto* v = node->geometry.vertexDataAsTexturedPoint2D();
     for (const QRectF& quad : quads) {
-        const auto x0 = float(quad.left());
-        const auto y0 = float(quad.top());
-        const auto x1 = float(quad.right());
-        const auto y1 = float(quad.bottom());
-        const auto u0 = float((quad.left() - outer.left()) / outer.width());
-        const auto v0 = float((quad.top() - outer.top()) / outer.height());
-        const auto u1 = float((quad.right() - outer.left()) / outer.width());
-        const auto v1 = float((quad.bottom() - outer.top()) / outer.height());
-        (v++)->set(x0, y0, u0, v0);
-        (v++)->set(x1, y0, u1, v0);
-        (v++)->set(x0, y1, u0, v1);
-        (v++)->set(x1, y0, u1, v0);
-        (v++)->set(x1, y1, u1, v1);
-        (v++)->set(x0, y1, u0, v1);
+        const QRectF texture((quad.left() - outer.left()) / outer.width(),
+                             (quad.top() - outer.top()) / outer.height(),
+                             quad.width() / outer.width(), quad.height() / outer.height());
+        v = writeTexturedQuad(v, quad, texture);
     }
     node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     return node;

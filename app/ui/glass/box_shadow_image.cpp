@@ -66,9 +66,9 @@ qreal boxShadowDeviation(qreal blur) {
     return blur > 0 ? blur * 0.57735 + 0.5 : 0;
 }
 
-int boxShadowMargin(const QList<BoxShadowSpec>& shadows) {
+int boxShadowMargin(const QList<BoxShadowStyle>& shadows) {
     double margin = 0;
-    for (const BoxShadowSpec& shadow : shadows) {
+    for (const BoxShadowStyle& shadow : shadows) {
         const double reach = std::max(std::abs(shadow.offset.x()), std::abs(shadow.offset.y())) +
                              std::max(shadow.spread, 0.0) + 3 * boxShadowDeviation(shadow.blur) + 2;
         margin = std::max(margin, std::min(400.0, reach));
@@ -76,16 +76,16 @@ int boxShadowMargin(const QList<BoxShadowSpec>& shadows) {
     return static_cast<int>(std::ceil(margin));
 }
 
-int boxShadowScale(const QList<BoxShadowSpec>& shadows) {
+int boxShadowScale(const QList<BoxShadowStyle>& shadows) {
     int scale = 4;
-    for (const BoxShadowSpec& shadow : shadows) {
+    for (const BoxShadowStyle& shadow : shadows) {
         const qreal sigma = boxShadowDeviation(shadow.blur);
         scale = std::min(scale, sigma >= 12 ? 4 : sigma >= 4 ? 2 : 1);
     }
     return scale;
 }
 
-QImage paintBoxShadows(QSizeF box, qreal radius, const QList<BoxShadowSpec>& shadows, int margin,
+QImage paintBoxShadows(QSizeF box, qreal radius, const QList<BoxShadowStyle>& shadows, int margin,
                        int scale, const QRectF& unused) {
     const double width = std::ceil(box.width()) + 2 * margin;
     const double height = std::ceil(box.height()) + 2 * margin;
@@ -107,19 +107,19 @@ QImage paintBoxShadows(QSizeF box, qreal radius, const QList<BoxShadowSpec>& sha
     };
     const Vec2 boxCentre{margin + box.width() / 2, margin + box.height() / 2};
     QList<Shadow> prepared;
-    for (const BoxShadowSpec& spec : shadows) {
-        const QColor c = spec.color.toRgb();
+    for (const BoxShadowStyle& shadow : shadows) {
+        const QColor c = shadow.color.toRgb();
         const double a = c.alphaF();
-        const Vec2 halfSize{std::max(box.width() / 2 + spec.spread, 0.0),
-                            std::max(box.height() / 2 + spec.spread, 0.0)};
+        const Vec2 halfSize{std::max(box.width() / 2 + shadow.spread, 0.0),
+                            std::max(box.height() / 2 + shadow.spread, 0.0)};
         prepared.append({c.redF() * a,
                          c.greenF() * a,
                          c.blueF() * a,
                          a,
-                         {boxCentre.x + spec.offset.x(), boxCentre.y + spec.offset.y()},
+                         {boxCentre.x + shadow.offset.x(), boxCentre.y + shadow.offset.y()},
                          halfSize,
-                         std::clamp(radius + spec.spread, 0.0, std::min(halfSize.x, halfSize.y)),
-                         boxShadowDeviation(spec.blur)});
+                         std::clamp(radius + shadow.spread, 0.0, std::min(halfSize.x, halfSize.y)),
+                         boxShadowDeviation(shadow.blur)});
     }
 
     const auto toByte = [](double v) {

@@ -90,7 +90,7 @@ struct ShadowNode : QSGGeometryNode {
     }
 };
 
-BoxShadowSpec specFrom(const QVariantMap& shadow) {
+BoxShadowStyle styleFrom(const QVariantMap& shadow) {
     return {shadow.value(u"color"_s).value<QColor>(),
             QPointF(shadow.value(u"offsetX"_s).toReal(), shadow.value(u"offsetY"_s).toReal()),
             shadow.value(u"blur"_s).toReal(), shadow.value(u"spread"_s).toReal()};
@@ -156,13 +156,13 @@ void CachedShadows::setShadows(const QVariantList& shadows) {
     if (shadows == shadows_) {
         return;
     }
-    QList<BoxShadowSpec> specs;
+    QList<BoxShadowStyle> styles;
     for (const QVariant& shadow : shadows) {
-        specs.append(specFrom(shadow.toMap()));
+        styles.append(styleFrom(shadow.toMap()));
     }
     shadows_ = shadows;
-    if (specs != specs_) {
-        specs_ = specs;
+    if (styles != styles_) {
+        styles_ = styles;
         repaint();
     }
     Q_EMIT shadowsChanged();
@@ -195,8 +195,8 @@ QSGNode* CachedShadows::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return node;
     }
     stale_ = false;
-    const bool shown = std::any_of(specs_.cbegin(), specs_.cend(),
-                                   [](const BoxShadowSpec& s) { return s.color.alpha() > 0; });
+    const bool shown = std::any_of(styles_.cbegin(), styles_.cend(),
+                                   [](const BoxShadowStyle& s) { return s.color.alpha() > 0; });
     if (!shown) {
         delete node;
         return nullptr;
@@ -214,10 +214,10 @@ QSGNode* CachedShadows::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const qreal inset = 0.2929 * std::min({radius_, width() / 2, height() / 2}) + 1;
         hole = box.adjusted(inset, inset, -inset, -inset);
     }
-    const int margin = boxShadowMargin(specs_);
-    const int scale = boxShadowScale(specs_);
+    const int margin = boxShadowMargin(styles_);
+    const int scale = boxShadowScale(styles_);
     const QRectF unused = hole.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale);
-    const QImage image = paintBoxShadows(size(), radius_, specs_, margin, scale,
+    const QImage image = paintBoxShadows(size(), radius_, styles_, margin, scale,
                                          unused.isValid() ? unused : QRectF());
     // The image covers the box's size rounded up to whole pixels, so that its texels stand on the
     // window's pixels. Only the part of it that is not clear is drawn: a blurred shadow fades out

@@ -45,7 +45,7 @@ private:
 
     qreal radius_ = 0;
     QVariantList shadows_;
-    QList<BoxShadowSpec> specs_;
+    QList<BoxShadowStyle> styles_;
     bool outsideOnly_ = false;
     bool stale_ = true;
 };

@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Shapes as S
 import Korvane.App
 
 // The living background of the window: a diagonal gradient, three drifting glows, a dot grid
 // fading to the edges, rising particles and a vignette, leaning with the pointer. Per frame only
 // the glows' centres, the grid's offset and one particle node change; the grid is redrawn only
-// with the size or its colour.
+// with the size or its colour. The vignette is shaded into the field, and the dots and particles
+// take the colour they show through it: the same picture as a vignette laid over them, without a
+// pass and a shader of its own.
 Item {
     id: backdrop
 
@@ -14,6 +15,7 @@ Item {
     readonly property bool light: !current.isDark
     readonly property real shortSide: Math.min(width, height)
     readonly property real glowAlpha: light ? 0.55 : 0.34
+    readonly property color vignette: light ? withAlpha(current.surface, 0.28) : Qt.rgba(0, 0, 0, 0.45)
 
     function withAlpha(c, a) {
         return Qt.rgba(c.r, c.g, c.b, a);
@@ -44,6 +46,9 @@ Item {
         readonly property real glow1Alpha: backdrop.glowAlpha
         readonly property real glow2Alpha: 0.9 * backdrop.glowAlpha
         readonly property real glow3Alpha: 0.38 * backdrop.glowAlpha
+        // Opaque: the shader takes the alpha apart.
+        readonly property color vignetteColor: backdrop.withAlpha(backdrop.vignette, 1)
+        readonly property real vignetteAlpha: backdrop.vignette.a
 
         anchors.fill: parent
         fragmentShader: "qrc:/korvane/ui/backdrop/shaders/backdrop_field.frag.qsb"
@@ -72,6 +77,7 @@ Item {
         height: backdrop.height
         dotColor: backdrop.light ? backdrop.current.text : "white"
         light: backdrop.light
+        vignette: backdrop.vignette
     }
 
     BackdropParticles {
@@ -80,48 +86,6 @@ Item {
         accent: backdrop.current.accent
         accent2: backdrop.current.accent2
         light: backdrop.light
-    }
-
-    S.Shape {
-        id: vignette
-
-        readonly property real reach: 1.15 * backdrop.shortSide
-
-        // The gradient is clear inside 0.55 of its reach: a polygon within 0.5 of it, cut to
-        // the window, is left out of the shape, so those pixels are not shaded at all.
-        function clearPart() {
-            const w = width, h = height, r = 0.5 * reach, points = [];
-            for (let i = 0; i <= 48; ++i) {
-                const a = 2 * Math.PI * i / 48;
-                points.push(Qt.point(Math.min(w, Math.max(0, w / 2 + r * Math.cos(a))), Math.min(h, Math.max(0, h / 2 + r * Math.sin(a)))));
-            }
-            return points;
-        }
-
-        anchors.fill: parent
-
-        S.ShapePath {
-            strokeColor: "transparent"
-            fillRule: S.ShapePath.OddEvenFill
-            fillGradient: S.RadialGradient {
-                centerX: vignette.width / 2
-                centerY: vignette.height / 2
-                centerRadius: vignette.reach
-                focalX: centerX
-                focalY: centerY
-
-                GradientStop {
-                    position: 0.55
-                    color: "transparent"
-                }
-                GradientStop {
-                    position: 1
-                    color: backdrop.light ? backdrop.withAlpha(backdrop.current.surface, 0.28) : Qt.rgba(0, 0, 0, 0.45)
-                }
-            }
-            PathMultiline {
-                paths: [[Qt.point(0, 0), Qt.point(vignette.width, 0), Qt.point(vignette.width, vignette.height), Qt.point(0, vignette.height), Qt.point(0, 0)], vignette.clearPart()]
-            }
-        }
+        vignette: backdrop.vignette
     }
 }

@@ -79,6 +79,15 @@ void BackdropDotGrid::setLight(bool light) {
     Q_EMIT lightChanged();
 }
 
+void BackdropDotGrid::setVignette(const QColor& colour) {
+    if (colour == vignette_.colour) {
+        return;
+    }
+    vignette_.colour = colour;
+    redraw();
+    Q_EMIT vignetteChanged();
+}
+
 void BackdropDotGrid::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
@@ -118,7 +127,7 @@ QSGNode* BackdropDotGrid::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const double base = dotColor_.alphaF();
         for (int i = 0; i < count; ++i) {
             colour.setAlphaF(static_cast<float>(base * grid[i].alpha));
-            painter.setBrush(colour);
+            painter.setBrush(vignette_.seenThrough(colour, grid[i].centre, size()));
             painter.drawEllipse(QPointF((i % kCellsPerRow) * kCell + kCell / 2,
                                         (i / kCellsPerRow) * kCell + kCell / 2),
                                 kRadius, kRadius);

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QQuickItem>
 
+#include "backdrop_vignette.h"
+
 namespace korvane {
 
 // The backdrop's faint dot grid, fading out from the centre. Each dot is painted once, when the
@@ -16,6 +18,8 @@ class BackdropDotGrid : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QColor dotColor READ dotColor WRITE setDotColor NOTIFY dotColorChanged)
     Q_PROPERTY(bool light READ light WRITE setLight NOTIFY lightChanged)
+    // The backdrop's vignette colour at full strength; the dots take what shows through it.
+    Q_PROPERTY(QColor vignette READ vignette WRITE setVignette NOTIFY vignetteChanged)
     Q_PROPERTY(int recordCount READ recordCount NOTIFY recorded)
 
 public:
@@ -36,11 +40,14 @@ public:
     void setDotColor(const QColor& colour);
     bool light() const { return light_; }
     void setLight(bool light);
+    QColor vignette() const { return vignette_.colour; }
+    void setVignette(const QColor& colour);
     int recordCount() const { return recordCount_; }
 
 Q_SIGNALS:
     void dotColorChanged();
     void lightChanged();
+    void vignetteChanged();
     void recorded();
 
 protected:
@@ -52,6 +59,7 @@ private:
 
     QColor dotColor_;
     bool light_ = false;
+    BackdropVignette vignette_;
     bool stale_ = true;
     int recordCount_ = 0;
 };

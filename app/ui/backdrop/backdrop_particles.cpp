@@ -90,6 +90,14 @@ void BackdropParticles::setModel(BackdropModel* model) {
     Q_EMIT modelChanged();
 }
 
+void BackdropParticles::setVignette(const QColor& colour) {
+    if (colour == vignette_.colour) {
+        return;
+    }
+    vignette_.colour = colour;
+    Q_EMIT coloursChanged();
+}
+
 QSGNode* BackdropParticles::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (model_ == nullptr || width() <= 0 || height() <= 0) {
         delete old;
@@ -112,9 +120,11 @@ QSGNode* BackdropParticles::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
     const QSizeF area = size();
     const double t = model_->time();
     for (const BackdropParticle& p : particles) {
-        const QColor colour = mix(accent_, accent2_, p.phase / (2 * std::numbers::pi));
-        writeDisc(v, BackdropModel::particleCentre(p, area, t, model_->parallax()),
-                  static_cast<float>(p.size), colour, BackdropModel::particleAlpha(p, t, light_));
+        const QPointF centre = BackdropModel::particleCentre(p, area, t, model_->parallax());
+        const QColor colour = vignette_.seenThrough(
+            mix(accent_, accent2_, p.phase / (2 * std::numbers::pi)), centre, area);
+        writeDisc(v, centre, static_cast<float>(p.size), colour,
+                  BackdropModel::particleAlpha(p, t, light_));
     }
     node->markDirty(QSGNode::DirtyGeometry);
     return node;

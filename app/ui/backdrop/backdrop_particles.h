@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "backdrop_model.h"
+#include "backdrop_vignette.h"
 
 namespace korvane {
 
@@ -18,12 +19,16 @@ class BackdropParticles : public QQuickItem {
     Q_PROPERTY(QColor accent MEMBER accent_ NOTIFY coloursChanged)
     Q_PROPERTY(QColor accent2 MEMBER accent2_ NOTIFY coloursChanged)
     Q_PROPERTY(bool light MEMBER light_ NOTIFY coloursChanged)
+    // The backdrop's vignette colour at full strength; the particles take what shows through it.
+    Q_PROPERTY(QColor vignette READ vignette WRITE setVignette NOTIFY coloursChanged)
 
 public:
     explicit BackdropParticles(QQuickItem* parent = nullptr);
 
     BackdropModel* model() const { return model_; }
     void setModel(BackdropModel* model);
+    QColor vignette() const { return vignette_.colour; }
+    void setVignette(const QColor& colour);
 
 Q_SIGNALS:
     void modelChanged();
@@ -37,6 +42,7 @@ private:
     QColor accent_;
     QColor accent2_;
     bool light_ = false;
+    BackdropVignette vignette_;
 };
 
 }  // namespace korvane

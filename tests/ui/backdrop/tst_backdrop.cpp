@@ -5,12 +5,14 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
 #include "ui/backdrop/animation_gate.h"
 #include "ui/backdrop/backdrop_dot_grid.h"
 #include "ui/backdrop/backdrop_model.h"
+#include "ui/backdrop/backdrop_vignette.h"
 
 using namespace korvane;
 using namespace Qt::StringLiterals;
@@ -27,6 +29,19 @@ Item {
     MouseArea { anchors.fill: parent; hoverEnabled: true }
 }
 )";
+
+// `top` laid over `bottom`, both premultiplied: (r, g, b, a).
+std::array<double, 4> over(const std::array<double, 4>& top, const std::array<double, 4>& bottom) {
+    std::array<double, 4> result{};
+    for (int i = 0; i < 4; ++i) {
+        result[i] = top[i] + bottom[i] * (1 - top[3]);
+    }
+    return result;
+}
+
+std::array<double, 4> premultiplied(const QColor& c, double alpha) {
+    return {c.redF() * alpha, c.greenF() * alpha, c.blueF() * alpha, alpha};
+}
 
 struct Shown {
     QQmlEngine engine;
@@ -243,6 +258,42 @@ private Q_SLOTS:
         QVERIFY2(outer > 0 && outer < centre / 2, qPrintable(QString::number(outer)));
         QCOMPARE(qGray(shot.pixel(169 + 17, 169)), 0);
         QCOMPARE(qGray(shot.pixel(169, 169 + 17)), 0);
+    }
+
+    // What is drawn under the vignette takes the colour it shows through it: laid over the field
+    // with the vignette shaded in, it looks as the vignette laid over both. The vignette is clear
+    // out to 0.55 of its reach (1.15 of the short side) and rises linearly to its full colour.
+    void vignetteFoldsIntoWhatItCovers_data() {
+        QTest::addColumn<QColor>("vignette");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<double>("strength");
+        const QColor dark = QColor::fromRgbF(0, 0, 0, 0.45f);
+        const QColor light = QColor::fromRgbF(0.95f, 0.9f, 0.8f, 0.28f);
+        // 400 x 200: the reach is 230 from (200, 100), clear out to 126.5.
+        QTest::newRow("dark, clear middle") << dark << QPointF(300, 100) << 0.0;
+        QTest::newRow("dark, rising") << dark << QPointF(200 + 0.775 * 230, 100) << 0.5;
+        QTest::newRow("light, rising") << light << QPointF(200, 100 + 0.6625 * 230) << 0.25;
+        QTest::newRow("light, beyond the reach") << light << QPointF(450, 100) << 1.0;
+    }
+    void vignetteFoldsIntoWhatItCovers() {
+        QFETCH(QColor, vignette);
+        QFETCH(QPointF, point);
+        QFETCH(double, strength);
+        const QSizeF area(400, 200);
+        QVERIFY(std::abs(BackdropVignette::strength(point, area) - strength) < 1e-9);
+
+        const BackdropVignette v{vignette};
+        const auto field = premultiplied(QColor(40, 90, 160), 1);
+        const QColor drawn = QColor::fromRgbF(0.9f, 0.3f, 0.5f, 0.6f);
+        const auto shade = premultiplied(vignette, vignette.alphaF() * strength);
+        const auto laidOver = over(shade, over(premultiplied(drawn, drawn.alphaF()), field));
+        const QColor seen = v.seenThrough(drawn, point, area);
+        QCOMPARE(seen.alphaF(), drawn.alphaF());
+        const auto folded = over(premultiplied(seen, seen.alphaF()), over(shade, field));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(std::abs(folded[i] - laidOver[i]) < 1e-4,
+                     qPrintable(u"%1: %2 vs %3"_s.arg(i).arg(folded[i]).arg(laidOver[i])));
+        }
     }
 
     // The grid is drawn once per size; frames in between replay it.

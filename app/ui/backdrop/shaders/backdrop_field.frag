@@ -1,6 +1,7 @@
 #version 440
-// The backdrop's diagonal background with its three glows laid over it, in one pass: the glows
-// move every frame and would otherwise each cover most of the window again.
+// The backdrop's diagonal background with its three glows and the vignette laid over it, in one
+// pass: the glows move every frame and would otherwise each cover most of the window again. The
+// vignette's form is BackdropVignette's.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -23,6 +24,8 @@ layout(std140, binding = 0) uniform buf {
     float glow1Alpha;
     float glow2Alpha;
     float glow3Alpha;
+    vec4 vignetteColor;
+    float vignetteAlpha;
 };
 
 // A glow's alpha at p: alpha at its centre, 0.55 alpha at 0.45 of its radius, nothing at the rim.
@@ -49,5 +52,8 @@ void main() {
     color = over(color, glow1Color, glowAlpha(p, glow1Centre, glow1Radius, glow1Alpha));
     color = over(color, glow2Color, glowAlpha(p, glow2Centre, glow2Radius, glow2Alpha));
     color = over(color, glow3Color, glowAlpha(p, glow3Centre, glow3Radius, glow3Alpha));
+    float reach = 1.15 * min(itemSize.x, itemSize.y);
+    float rise = clamp((length(p - 0.5 * itemSize) / max(reach, 1e-3) - 0.55) / 0.45, 0.0, 1.0);
+    color = over(color, vignetteColor, vignetteAlpha * rise);
     fragColor = color * qt_Opacity;
 }

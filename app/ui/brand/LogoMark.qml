@@ -3,8 +3,9 @@ import Korvane.App
 
 // The logo tile: a rounded square in the accent gradient over a soft shadow of the accent, the
 // logo tinted in onAccent, and a glint that runs round the rim once every 7 seconds. The shadow
-// is painted once into a small image; every other layer is one precompiled shader drawn straight
-// into the window, so a frame of the mark costs four small quads.
+// is painted once into a small image, the face is a rounded box, and the glint and the logo are
+// one precompiled shader drawn straight into the window: a frame of the mark costs three small
+// quads.
 Item {
     id: mark
 
@@ -57,23 +58,10 @@ Item {
         }
     }
 
-    // The sweep starts at three o'clock and turns clockwise with the glint.
-    ShaderEffect {
-        readonly property size itemSize: Qt.size(width, height)
-        readonly property real radius: mark.radius - 0.012 * mark.size
-        readonly property real ringWidth: 0.035 * mark.size
-        readonly property real startAngle: (0.25 + mark.turn) * 2 * Math.PI
-
-        x: mark.inset + 0.012 * mark.size
-        y: mark.inset + 0.012 * mark.size
-        width: mark.tileEdge - 0.024 * mark.size
-        height: mark.tileEdge - 0.024 * mark.size
-        fragmentShader: "qrc:/korvane/ui/brand/shaders/logo_rim.frag.qsb"
-    }
-
     // Decoded near the size it is drawn, not mipmapped: mipmaps are made on the render thread,
     // which software GL does with shaders it compiles afresh at every launch (tens of ms in the
-    // first frame). A little under that size keeps the softness the mipmapped logo had.
+    // first frame). A little under that size keeps the softness the mipmapped logo had. Drawn by
+    // the glint's shader, which saves the first frame a shader of its own.
     Image {
         id: logo
 
@@ -88,11 +76,24 @@ Item {
         smooth: true
         visible: false
     }
-    ShaderEffect {
-        readonly property Image source: logo
-        readonly property color color: PaletteScope.palette.onAccent
 
-        anchors.fill: logo
-        fragmentShader: "qrc:/korvane/ui/brand/shaders/alpha_tint.frag.qsb"
+    // The glint's sweep starts at three o'clock and turns clockwise; the logo is tinted in
+    // onAccent.
+    ShaderEffect {
+        id: glintAndLogo
+
+        readonly property size itemSize: Qt.size(width, height)
+        readonly property real radius: mark.radius - 0.012 * mark.size
+        readonly property real ringWidth: 0.035 * mark.size
+        readonly property real startAngle: (0.25 + mark.turn) * 2 * Math.PI
+        readonly property rect logoRect: Qt.rect(logo.x - x, logo.y - y, logo.width, logo.height)
+        readonly property color color: PaletteScope.palette.onAccent
+        readonly property Image source: logo
+
+        x: mark.inset + 0.012 * mark.size
+        y: mark.inset + 0.012 * mark.size
+        width: mark.tileEdge - 0.024 * mark.size
+        height: mark.tileEdge - 0.024 * mark.size
+        fragmentShader: "qrc:/korvane/ui/brand/shaders/glint_and_logo.frag.qsb"
     }
 }

@@ -8,5 +8,4 @@ qt_target_qml_sources(korvane_app QML_FILES
 qt_add_shaders(korvane_app "brand_shaders"
     PREFIX "/korvane"
     FILES
-        ui/brand/shaders/alpha_tint.frag
-        ui/brand/shaders/logo_rim.frag)
+        ui/brand/shaders/glint_and_logo.frag)

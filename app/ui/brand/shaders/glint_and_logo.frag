@@ -1,7 +1,9 @@
 #version 440
-// The logo tile's glint: a ring inside the tile's rounded edge, lit by a conic sweep of white
-// that starts at `startAngle` (radians clockwise from twelve o'clock), peaks 0.12 of a turn
-// later and is gone 0.3 of a turn after its start.
+// The logo tile's glint and its logo in one pass, as they would be laid over the face one after
+// the other (they never overlap). The glint: a ring inside the tile's rounded edge, lit by a conic
+// sweep of white that starts at `startAngle` (radians clockwise from twelve o'clock), peaks 0.12
+// of a turn later and is gone 0.3 of a turn after its start. The logo: the source's shape in
+// `color`, stretched over `logoRect` (item pixels: x, y, width, height); only its alpha counts.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -13,7 +15,10 @@ layout(std140, binding = 0) uniform buf {
     float radius;
     float ringWidth;
     float startAngle;
+    vec4 logoRect;
+    vec4 color;
 };
+layout(binding = 1) uniform sampler2D source;
 
 float roundedBoxDistance(vec2 p, vec2 halfSize, float r) {
     vec2 q = abs(p) - halfSize + r;
@@ -21,8 +26,9 @@ float roundedBoxDistance(vec2 p, vec2 halfSize, float r) {
 }
 
 void main() {
+    vec2 point = qt_TexCoord0 * itemSize;
     vec2 halfSize = 0.5 * itemSize;
-    vec2 p = qt_TexCoord0 * itemSize - halfSize;
+    vec2 p = point - halfSize;
     float outerRadius = min(radius, min(halfSize.x, halfSize.y));
     float outside = roundedBoxDistance(p, halfSize, outerRadius);
     float inside = roundedBoxDistance(p, halfSize - ringWidth, max(outerRadius - ringWidth, 0.0));
@@ -32,5 +38,11 @@ void main() {
     float position = fract((atan(p.x, -p.y) - startAngle) / turn);
     float alpha = position < 0.12 ? 0.85 * position / 0.12
                                   : 0.85 * clamp((0.3 - position) / 0.18, 0.0, 1.0);
-    fragColor = vec4(alpha) * (ring * qt_Opacity);
+    vec4 glint = vec4(alpha * ring);
+
+    vec2 uv = (point - logoRect.xy) / logoRect.zw;
+    bool inLogo = all(greaterThanEqual(uv, vec2(0.0))) && all(lessThan(uv, vec2(1.0)));
+    vec4 logo = inLogo ? color * texture(source, uv).a : vec4(0.0);
+
+    fragColor = (logo + glint * (1.0 - logo.a)) * qt_Opacity;
 }

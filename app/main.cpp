@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QTranslator>
 
 #include <QCoroSignal>
@@ -44,13 +43,6 @@ void usePersianLocale() {
     } else {
         delete translator;
     }
-}
-
-// Every control we use draws its own background and content, so the style only adds its
-// defaults. Basic is what the desktop default (Fusion) builds on; naming it loads one style
-// instead of both.
-void useBasicControlsStyle() {
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
 void fail(const QString& what) {
@@ -108,7 +100,6 @@ QCoro::Task<> runMain(engine::HostContext host, std::unique_ptr<QQmlComponent> r
 extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostContext* host) {
     using namespace korvane;
     keepImagesOutOfTextureAtlas(*host->window);
-    useBasicControlsStyle();
     std::unique_ptr<QQmlComponent> root(startCompilingRoot(*host));
     usePersianLocale();
     loadBundledFonts(host->dataFolder);

@@ -2,6 +2,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +52,19 @@ private Q_SLOTS:
         } else {
             QVERIFY2(error.contains(errorNames), qPrintable(error));
         }
+    }
+
+    // The module names the controls' style in its resources, read when a view first uses them:
+    // Basic, not the desktop default built on it.
+    void controlsTakeTheBasicStyle() {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick.Controls\nButton { property int appState }\n", QUrl());
+        QString error;
+        const std::unique_ptr<QQuickItem> item(
+            korvane::createRootItem(component, {{QStringLiteral("appState"), 1}}, error));
+        QVERIFY2(item != nullptr, qPrintable(error));
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("Basic"));
     }
 };
 

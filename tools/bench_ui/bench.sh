@@ -6,9 +6,12 @@
 # second while shown and idle and while minimised, on the theme picker and the sign-in screen, and,
 # with a development build (build-dev), on the home stage: there the launcher starts signed in
 # against the stand-in platform, from a keyring that holds the demo account's refresh token.
+# The other stages start with that keyring emptied, and the stand-in offers no update, so that
+# both builds show the same screens on them.
 # Prints the medians side by side with their ratios. A benchmark, not a test.
 # Needs Xvfb, openbox, xdotool and dbus-daemon, and for the home stage gnome-keyring-daemon; the
-# build folder needs bench_ui_bare, bench_ui_watch and bench_ui_sign_in (built with the tools).
+# build folder needs bench_ui_bare, bench_ui_watch, bench_ui_sign_in and bench_ui_platform (built
+# with the tools).
 # Run as root, the whole benchmark runs in a network namespace of its own, so that its stand-in
 # platform cannot meet another one on the same port.
 # Usage: tools/bench_ui/bench.sh [build folder] [rounds]
@@ -33,7 +36,7 @@ done
 api=$(sed -n 's|^KORVANE_API_BASE_URL:STRING=http://127\.0\.0\.1:\([0-9]*\)$|\1|p' \
     "$build/CMakeCache.txt" 2>/dev/null || true)
 platform_port=""
-if [[ -n "$api" && -x "$build/bin/fake-platform" ]] && command -v gnome-keyring-daemon >/dev/null; then
+if [[ -n "$api" && -x "$build/bin/bench_ui_platform" ]] && command -v gnome-keyring-daemon >/dev/null; then
     platform_port=$api
     if [[ $EUID == 0 && -z "${BENCH_UI_NETNS:-}" ]] && command -v unshare >/dev/null; then
         exec unshare -n env BENCH_UI_NETNS=1 "$0" "$build" "$rounds"
@@ -77,7 +80,7 @@ if [[ -n "$platform_port" ]]; then
             grep -q "boolean true" && break
         sleep 0.1
     done
-    "$build/bin/fake-platform" --port "$platform_port" >"$work/platform" 2>&1 &
+    "$build/bin/bench_ui_platform" "$platform_port" >"$work/platform" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do grep -q listening "$work/platform" && break; sleep 0.1; done
     grep -q listening "$work/platform" || { cat "$work/platform" >&2; exit 1; }
@@ -101,10 +104,17 @@ start() {
     mkdir -p "$XDG_CONFIG_HOME/Korvane Games" "$cache" && mkdir -m 700 "$XDG_RUNTIME_DIR"
     local chosen=true
     [[ "$stage" == picker ]] && chosen=false
-    # The launcher restores the session the keyring holds (and leaves a fresh one there).
-    if [[ "$stage" == home ]] && ! "$build/bin/bench_ui_sign_in"; then
-        echo "no session for the home stage: the stand-in refused the demo sign-in" >&2
-        exit 1
+    # The launcher restores the session the keyring holds (and leaves a fresh one there): only
+    # the home stage may start with one.
+    if [[ -n "$platform_port" && "$program" == launcher ]]; then
+        if [[ "$stage" == home ]]; then
+            "$build/bin/bench_ui_sign_in" || {
+                echo "no session for the home stage: the stand-in refused the demo sign-in" >&2
+                exit 1
+            }
+        else
+            "$build/bin/bench_ui_sign_in" --out || { echo "cannot empty the keyring" >&2; exit 1; }
+        fi
     fi
     printf '[General]\nlauncher.themeChosen=%s\n' "$chosen" \
         >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
@@ -193,8 +203,12 @@ if ((launches > 0)); then
     exit 0
 fi
 
-# Fill the warm caches first.
-for program in bare launcher; do start "$program" signin "$warm_cache" && stop; done
+# Fill the warm caches first, with every stage shown as long as a measured run shows it: a launch
+# stopped at its first frame leaves the shaders of what comes later to the first round.
+stages="picker signin"
+[[ -n "$platform_port" ]] && stages+=" home"
+start bare any "$warm_cache" && sleep "$idle" && stop
+for stage in $stages; do start launcher "$stage" "$warm_cache" && sleep "$idle" && stop; done
 
 for round in $(seq "$rounds"); do
     echo "round $round of $rounds (load: $(cut -d' ' -f1-3 /proc/loadavg))" >&2
@@ -205,9 +219,7 @@ for round in $(seq "$rounds"); do
         if [[ "$program" == bare ]]; then
             run bare any
         else
-            run launcher picker
-            run launcher signin
-            [[ -n "$platform_port" ]] && run launcher home
+            for stage in $stages; do run launcher "$stage"; done
         fi
     done
 done

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/api/api_client.h"
 #include "core/async/detached.h"
@@ -13,7 +14,8 @@
 
 // Signs the stand-in platform's demo account in and leaves its tokens in the credential store, as
 // a sign-in in the launcher does, so that the next launcher starts signed in (bench.sh). Exits
-// with 0 only when a session restored from the store was accepted by the platform.
+// with 0 only when a session restored from the store was accepted by the platform. With --out it
+// only empties the store, so that the next launcher starts signed out.
 
 namespace {
 
@@ -38,10 +40,21 @@ QCoro::Task<> signIn(korvane::ApiClient& api, korvane::Session& signing,
     QCoreApplication::exit();
 }
 
+QCoro::Task<> signOut(korvane::Session& session, int& exitCode) {
+    co_await session.signOut();
+    exitCode = 0;
+    QCoreApplication::exit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const bool out = argc == 2 && std::strcmp(argv[1], "--out") == 0;
+    if (argc > 2 || (argc == 2 && !out)) {
+        std::fprintf(stderr, "usage: bench_ui_sign_in [--out]\n");
+        return 2;
+    }
     QTemporaryDir folder;
     const auto prefs = korvane::Prefs::openFile(folder.filePath(QStringLiteral("prefs.ini")));
     QNetworkAccessManager http;
@@ -50,7 +63,11 @@ int main(int argc, char** argv) {
     korvane::Session signing(*prefs, api, secrets);
     korvane::Session restoring(*prefs, api, secrets);
     int exitCode = 1;
-    korvane::startDetached(signIn(api, signing, restoring, exitCode),
-                           [](std::exception_ptr) { QCoreApplication::exit(); });
+    const auto failed = [](std::exception_ptr) { QCoreApplication::exit(); };
+    if (out) {
+        korvane::startDetached(signOut(signing, exitCode), failed);
+    } else {
+        korvane::startDetached(signIn(api, signing, restoring, exitCode), failed);
+    }
     return app.exec() == 0 ? exitCode : 1;
 }

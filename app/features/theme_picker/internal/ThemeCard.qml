@@ -63,154 +63,168 @@ Item {
         ]
     }
 
-    Rectangle {
-        objectName: "face"
-        anchors.fill: parent
-        radius: 26
-        color: card.current.glass
-        border.width: card.selected ? 2.2 : 1
-        border.color: card.selected ? card.palette.accent : card.current.border
-    }
+    // The face and all it holds, under a clip a little larger than the card, which nothing
+    // reaches: a clip starts a batch of its own, so the enlarged card's rounded rectangles are
+    // still drawn merged, without the extra program a scaled node outside one needs.
+    Item {
+        x: -2
+        y: -2
+        width: card.width + 4
+        height: card.height + 4
+        clip: true
 
-    Column {
-        id: content
+        Rectangle {
+            objectName: "face"
+            x: 2
+            y: 2
+            width: card.width
+            height: card.height
+            radius: 26
+            color: card.current.glass
+            border.width: card.selected ? 2.2 : 1
+            border.color: card.selected ? card.palette.accent : card.current.border
+        }
 
-        x: 10
-        y: 10
-        width: parent.width - 20
+        Column {
+            id: content
 
-        Item {
-            width: parent.width
-            height: width / 1.18
+            x: 12
+            y: 12
+            width: card.width - 20
 
-            MiniLauncher {
-                id: mini
+            Item {
+                width: parent.width
+                height: width / 1.18
 
-                objectName: "miniature"
-                anchors.fill: parent
-                palette: card.palette
-                animate: card.lifted
-                radius: 18
+                MiniLauncher {
+                    id: mini
 
-                t: drift.phase
+                    objectName: "miniature"
+                    anchors.fill: parent
+                    palette: card.palette
+                    animate: card.lifted
+                    radius: 18
 
-                DecorativeClock {
-                    id: drift
+                    t: drift.phase
 
-                    item: mini
-                    running: card.animationsShown
-                    period: 5000
+                    DecorativeClock {
+                        id: drift
+
+                        item: mini
+                        running: card.animationsShown
+                        period: 5000
+                    }
+                }
+
+                Item {
+                    id: badge
+
+                    objectName: "badge"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: 8
+                    width: 30
+                    height: 30
+                    scale: card.selected ? 1 : 0
+                    visible: scale > 0
+
+                    Behavior on scale {
+                        NumberAnimation {
+                            duration: 380
+                            easing.type: Easing.BezierSpline
+                            easing.bezierCurve: Curves.easeOutBack
+                        }
+                    }
+
+                    CachedShadows {
+                        anchors.fill: parent
+                        radius: 15
+                        shadows: [{
+                                "color": card.withAlpha(card.palette.accent, 0.6),
+                                "blur": 14
+                            }]
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 15
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+
+                            GradientStop {
+                                position: 0
+                                color: card.palette.accent2
+                            }
+                            GradientStop {
+                                position: 1
+                                color: card.palette.accent
+                            }
+                        }
+                    }
+                    AppIcon {
+                        anchors.centerIn: parent
+                        name: "check_rounded"
+                        size: 19
+                        color: card.palette.onAccent
+                    }
                 }
             }
 
             Item {
-                id: badge
-
-                objectName: "badge"
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: 8
-                width: 30
-                height: 30
-                scale: card.selected ? 1 : 0
-                visible: scale > 0
-
-                Behavior on scale {
-                    NumberAnimation {
-                        duration: 380
-                        easing.type: Easing.BezierSpline
-                        easing.bezierCurve: Curves.easeOutBack
-                    }
-                }
-
-                CachedShadows {
-                    anchors.fill: parent
-                    radius: 15
-                    shadows: [{
-                            "color": card.withAlpha(card.palette.accent, 0.6),
-                            "blur": 14
-                        }]
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 15
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-
-                        GradientStop {
-                            position: 0
-                            color: card.palette.accent2
-                        }
-                        GradientStop {
-                            position: 1
-                            color: card.palette.accent
-                        }
-                    }
-                }
-                AppIcon {
-                    anchors.centerIn: parent
-                    name: "check_rounded"
-                    size: 19
-                    color: card.palette.onAccent
-                }
+                width: 1
+                height: 12
             }
-        }
+            AppText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                size: 15.5
+                weight: 800
+                color: card.current.text
+                text: card.palette.name
+            }
+            Item {
+                width: 1
+                height: 2
+            }
+            AppText {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                size: 12
+                weight: 500
+                color: card.current.textMuted
+                text: card.palette.tagline
+            }
+            Item {
+                width: 1
+                height: 10
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
 
-        Item {
-            width: 1
-            height: 12
-        }
-        AppText {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            size: 15.5
-            weight: 800
-            color: card.current.text
-            text: card.palette.name
-        }
-        Item {
-            width: 1
-            height: 2
-        }
-        AppText {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            size: 12
-            weight: 500
-            color: card.current.textMuted
-            text: card.palette.tagline
-        }
-        Item {
-            width: 1
-            height: 10
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+                Repeater {
+                    model: [card.palette.background, card.palette.accent, card.palette.accent2, card.palette.text]
 
-            Repeater {
-                model: [card.palette.background, card.palette.accent, card.palette.accent2, card.palette.text]
+                    delegate: Item {
+                        required property color modelData
 
-                delegate: Item {
-                    required property color modelData
-
-                    width: 20
-                    height: 14
-
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 14
+                        width: 20
                         height: 14
-                        radius: 7
-                        color: parent.modelData
-                        border.width: 0.8
-                        border.color: Qt.rgba(0.5, 0.5, 0.5, 0.45)
+
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 14
+                            height: 14
+                            radius: 7
+                            color: parent.modelData
+                            border.width: 0.8
+                            border.color: Qt.rgba(0.5, 0.5, 0.5, 0.45)
+                        }
                     }
                 }
             }
-        }
-        Item {
-            width: 1
-            height: 6
+            Item {
+                width: 1
+                height: 6
+            }
         }
     }
 

@@ -184,10 +184,15 @@ Item {
             passwordCharacter: "•"
             maximumLength: root.filter === null && root.maxLength >= 0 ? root.maxLength : 32767
             cursorDelegate: Rectangle {
+                objectName: "caret"
                 width: 1.8
                 color: PaletteScope.palette.accent
                 visible: input.cursorVisible
 
+                // Off is a trace, not nothing: at no opacity the scene graph drops the caret's node
+                // and rebuilds every batch of the window on each blink, and the batches it hands
+                // round keep the largest vertex buffers they ever held. A trace adds less than
+                // half a level to one column of pixels.
                 SequentialAnimation on opacity {
                     running: input.activeFocus
                     loops: Animation.Infinite
@@ -200,7 +205,7 @@ Item {
                         duration: 500
                     }
                     PropertyAction {
-                        value: 0
+                        value: 0.0015
                     }
                     PauseAnimation {
                         duration: 500

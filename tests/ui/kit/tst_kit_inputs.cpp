@@ -3,7 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 #include "qml_fixture.h"
+#include "visual_tree.h"
 
 using namespace Qt::StringLiterals;
 
@@ -210,6 +213,45 @@ private Q_SLOTS:
         QTRY_VERIFY(!code->property("focused").toBool());
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(code, {390, 30}));
         QTRY_VERIFY(code->property("focused").toBool());
+    }
+
+    // A blinking caret goes dark but never to nothing: at no opacity the scene graph takes its node
+    // out and rebuilds every batch of the window, twice a blink.
+    void caretBlinksWithoutLeavingTheScene_data() {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::newRow("field") << QByteArray("AppField { objectName: \"field\"; width: 400 }");
+        QTest::newRow("code") << QByteArray("OtpField { objectName: \"field\"; width: 400 }");
+    }
+
+    void caretBlinksWithoutLeavingTheScene() {
+        QFETCH(QByteArray, qml);
+        QmlFixture fixture(qml);
+        QVERIFY(fixture.ready());
+        QQuickItem* field = fixture.item("field");
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(field));
+        QTRY_VERIFY(field->property("focused").toBool());
+
+        QQuickItem* caret = nullptr;
+        QTRY_VERIFY((caret = shownCaret(field)) != nullptr);
+        qreal darkest = caret->opacity();
+        qreal brightest = darkest;
+        connect(caret, &QQuickItem::opacityChanged, this, [&] {
+            darkest = std::min(darkest, caret->opacity());
+            brightest = std::max(brightest, caret->opacity());
+        });
+        QTest::qWait(1700);  // a whole blink of either caret
+        QCOMPARE(brightest, 1.0);
+        QVERIFY2(darkest < 0.01, qPrintable(QString::number(darkest)));
+        // Qt's scene graph leaves out what is drawn at less than a thousandth.
+        QVERIFY2(darkest >= 0.001, qPrintable(QString::number(darkest)));
+    }
+
+private:
+    static QQuickItem* shownCaret(QQuickItem* field) {
+        const auto carets = korvane::test::itemsNamed(field, u"caret"_s);
+        const auto shown = std::find_if(carets.cbegin(), carets.cend(),
+                                        [](QQuickItem* caret) { return caret->isVisible(); });
+        return shown != carets.cend() ? *shown : nullptr;
     }
 };
 

@@ -118,6 +118,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "caret"
             anchors.centerIn: parent
             width: 2
             height: 26
@@ -125,18 +126,20 @@ Item {
             color: root.accent
             visible: face.key === "caret"
 
+            // Down to a trace, not nothing, as the field's caret (AppField): no batch rebuild of
+            // the whole window twice a blink.
             SequentialAnimation on opacity {
                 running: face.visible && face.key === "caret"
                 loops: Animation.Infinite
 
                 NumberAnimation {
-                    from: 0
+                    from: 0.0015
                     to: 1
                     duration: 800
                 }
                 NumberAnimation {
                     from: 1
-                    to: 0
+                    to: 0.0015
                     duration: 800
                 }
             }

@@ -13,6 +13,9 @@ Item {
     readonly property DashboardModel model: pageModel
 
     readonly property bool twoColumns: DashboardLayout.twoColumns(width)
+    // The span of the columns in sight, widened by the reach of a card's shadow and entrance.
+    readonly property real shownTop: scroller.contentY - content.y - 120
+    readonly property real shownBottom: scroller.contentY + scroller.height - content.y + 120
 
     Flickable {
         id: scroller
@@ -49,11 +52,15 @@ Item {
                 width: (content.width - 18) * 0.6
                 cards: [hero, statsRow, missions, scoreHistory]
                 stagger: 0
+                shownTop: root.shownTop
+                shownBottom: root.shownBottom
             }
             CardColumn {
                 width: (content.width - 18) * 0.4
                 cards: [streak, friends, steam, referral, quickLinks]
                 stagger: 1
+                shownTop: root.shownTop
+                shownBottom: root.shownBottom
             }
         }
     }
@@ -64,6 +71,8 @@ Item {
         CardColumn {
             width: content.width
             cards: [hero, statsRow, missions, scoreHistory, streak, friends, steam, referral, quickLinks]
+            shownTop: root.shownTop
+            shownBottom: root.shownBottom
         }
     }
 

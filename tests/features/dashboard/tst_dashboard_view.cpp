@@ -2,6 +2,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <platform.h>
@@ -22,6 +23,35 @@ int shownPanels(QQuickItem* page, const QString& view) {
         shown += item->property("active").toBool() ? 1 : 0;
     }
     return shown;
+}
+
+// The page's scrolling view.
+QQuickItem* scrollerOf(QQuickItem* page) {
+    for (QQuickItem* child : page->childItems()) {
+        if (child->inherits("QQuickFlickable")) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// Every card reaching into the scrolled view is shown; returns how many cards are hidden.
+int hiddenCardsAt(QQuickItem* page, QQuickItem* scroller, qreal contentY) {
+    scroller->setProperty("contentY", contentY);
+    const QRectF view(0, 0, scroller->width(), scroller->height());
+    int hidden = 0;
+    for (QQuickItem* card : itemsNamed(page, u"card"_s)) {
+        const QRectF box =
+            card->mapRectToItem(scroller, QRectF(0, 0, card->width(), card->height()));
+        if (!card->isVisible()) {
+            ++hidden;
+            if (box.intersects(view)) {
+                qWarning() << "hidden in view:" << box << "at" << contentY;
+                return -1;
+            }
+        }
+    }
+    return hidden;
 }
 
 }  // namespace
@@ -74,6 +104,50 @@ private Q_SLOTS:
         QTRY_COMPARE(f.requestsTo("/streak/check-in"), 2);
         QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page.get(), u"dataView"_s), 7, 5000);
         QCOMPARE(f.page->confetti(), 2);
+    }
+
+    void hidesOnlyTheCardsOutOfSight_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("two columns") << 1200;
+        QTest::newRow("one column") << 700;
+    }
+
+    // Cards out of sight are not drawn; none in sight is left out, wherever the page scrolls.
+    void hidesOnlyTheCardsOutOfSight() {
+        QFETCH(int, width);
+        DashboardFixture f;
+        fake::Platform platform(f.server.baseUrl(), u"https://korvane.example"_s);
+        f.server.setHandler([&platform](const RecordedRequest& r) { return platform.handle(r); });
+        const TokenPair tokens =
+            test::waitFor(f.api.login(u"demo@korvane.gg"_s, u"korvane-demo"_s));
+        test::waitFor(f.session.setTokens(tokens));
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(
+            &engine, QUrl(u"qrc:/qt/qml/Korvane/App/features/dashboard/DashboardPage.qml"_s));
+        std::unique_ptr<QQuickItem> page(
+            qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+                {{u"shell"_s, QVariant::fromValue<QObject*>(nullptr)},
+                 {u"pageModel"_s, QVariant::fromValue<QObject*>(f.page.get())},
+                 {u"width"_s, width}})));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        page->setHeight(500);
+        // Shown, so that the columns lay their cards out.
+        QQuickWindow window;
+        page->setParentItem(window.contentItem());
+        window.resize(width, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page.get(), u"dataView"_s), 7, 5000);
+        QQuickItem* scroller = scrollerOf(page.get());
+        QVERIFY(scroller != nullptr);
+
+        const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
+        QVERIFY2(end > scroller->height(), qPrintable(QString::number(end)));
+        const int atTop = hiddenCardsAt(page.get(), scroller, 0);
+        QVERIFY(atTop > 0);
+        QVERIFY(hiddenCardsAt(page.get(), scroller, end / 2) >= 0);
+        QVERIFY(hiddenCardsAt(page.get(), scroller, end) > 0);
     }
 };
 

@@ -2,26 +2,35 @@ import QtQuick
 import Korvane.App
 
 // A column of cards stretched to its width, each entering 90 ms after the one before it,
-// counted from `stagger`, and followed by a gap of 18.
+// counted from `stagger`, and followed by a gap of 18. A card wholly outside the span from
+// `shownTop` to `shownBottom` (the column's own coordinates) is hidden: the scene graph then
+// neither builds nor draws it on every frame.
 Column {
     id: root
 
     property var cards: []
     property int stagger: 0
+    property real shownTop: -Infinity
+    property real shownBottom: Infinity
 
     Repeater {
         model: root.cards
 
         Item {
+            id: slot
+
             required property var modelData
             required property int index
 
             width: root.width
             height: reveal.height + 18
 
+            // The slot keeps its place in the column while its card is hidden.
             Reveal {
                 id: reveal
 
+                objectName: "card"
+                visible: slot.y < root.shownBottom && slot.y + slot.height > root.shownTop
                 width: parent.width
                 delay: DashboardLayout.revealDelay(root.stagger + index)
                 duration: 650

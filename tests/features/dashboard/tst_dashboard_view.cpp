@@ -54,6 +54,32 @@ int hiddenCardsAt(QQuickItem* page, QQuickItem* scroller, qreal contentY) {
     return hidden;
 }
 
+// The page as the shell shows it, `width` wide, over the stand-in platform with the demo
+// account signed in.
+struct DemoDashboard {
+    DashboardFixture f;
+    fake::Platform platform{f.server.baseUrl(), u"https://korvane.example"_s};
+    QQmlEngine engine;
+    QString error;
+    std::unique_ptr<QQuickItem> page;
+
+    explicit DemoDashboard(int width) {
+        f.server.setHandler([this](const RecordedRequest& r) { return platform.handle(r); });
+        const TokenPair tokens =
+            test::waitFor(f.api.login(u"demo@korvane.gg"_s, u"korvane-demo"_s));
+        test::waitFor(f.session.setTokens(tokens));
+        f.server.clearRequests();
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(
+            &engine, QUrl(u"qrc:/qt/qml/Korvane/App/features/dashboard/DashboardPage.qml"_s));
+        page.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{u"shell"_s, QVariant::fromValue<QObject*>(nullptr)},
+             {u"pageModel"_s, QVariant::fromValue<QObject*>(f.page.get())},
+             {u"width"_s, width}})));
+        error = component.errorString();
+    }
+};
+
 }  // namespace
 
 // The page as the shell shows it, against the stand-in platform with the demo account.
@@ -62,35 +88,21 @@ class DashboardViewTest : public QObject {
 
 private Q_SLOTS:
     void showsEveryCardAndRebuildsThemAcrossTheBreakpoint() {
-        DashboardFixture f;
-        fake::Platform platform(f.server.baseUrl(), u"https://korvane.example"_s);
-        f.server.setHandler([&platform](const RecordedRequest& r) { return platform.handle(r); });
-        const TokenPair tokens =
-            test::waitFor(f.api.login(u"demo@korvane.gg"_s, u"korvane-demo"_s));
-        test::waitFor(f.session.setTokens(tokens));
-        f.server.clearRequests();
-
-        QQmlEngine engine;
-        engine.addImportPath(u"qrc:/qt/qml"_s);
-        QQmlComponent component(
-            &engine, QUrl(u"qrc:/qt/qml/Korvane/App/features/dashboard/DashboardPage.qml"_s));
-        std::unique_ptr<QQuickItem> page(
-            qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-                {{u"shell"_s, QVariant::fromValue<QObject*>(nullptr)},
-                 {u"pageModel"_s, QVariant::fromValue<QObject*>(f.page.get())},
-                 {u"width"_s, 960}})));
-        QVERIFY2(page, qPrintable(component.errorString()));
+        DemoDashboard d(960);
+        DashboardFixture& f = d.f;
+        QVERIFY2(d.page, qPrintable(d.error));
+        QQuickItem* page = d.page.get();
         page->setHeight(750);
 
         // Seven panels load (hero and quick links load nothing); the demo account checks in.
-        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page.get(), u"dataView"_s), 7, 5000);
-        QCOMPARE(shownPanels(page.get(), u"errorView"_s), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 5000);
+        QCOMPARE(shownPanels(page, u"errorView"_s), 0);
         QCOMPARE(f.requestsTo("/streak/check-in"), 1);
         QTRY_COMPARE(f.page->confetti(), 1);
         QTRY_COMPARE(f.requestsTo("/missions/today"), 2);  // again after the check-in
         // A claim reloads the list in place: the other tiles stay the same items.
         QList<QQuickItem*> buttons;
-        QTRY_VERIFY((buttons = itemsNamed(page.get(), u"claimButton"_s)).size() >= 2);
+        QTRY_VERIFY((buttons = itemsNamed(page, u"claimButton"_s)).size() >= 2);
         const QPointer<QQuickItem> first = buttons[0];
         QVERIFY(QMetaObject::invokeMethod(buttons[1], "tap"));
         QTRY_COMPARE(f.requestsTo("/missions/today"), 3);
@@ -102,7 +114,7 @@ private Q_SLOTS:
         // Below 900 px every card is built anew: each loads again, the check-in too.
         page->setWidth(899);
         QTRY_COMPARE(f.requestsTo("/streak/check-in"), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page.get(), u"dataView"_s), 7, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 5000);
         QCOMPARE(f.page->confetti(), 2);
     }
 
@@ -115,22 +127,9 @@ private Q_SLOTS:
     // Cards out of sight are not drawn; none in sight is left out, wherever the page scrolls.
     void hidesOnlyTheCardsOutOfSight() {
         QFETCH(int, width);
-        DashboardFixture f;
-        fake::Platform platform(f.server.baseUrl(), u"https://korvane.example"_s);
-        f.server.setHandler([&platform](const RecordedRequest& r) { return platform.handle(r); });
-        const TokenPair tokens =
-            test::waitFor(f.api.login(u"demo@korvane.gg"_s, u"korvane-demo"_s));
-        test::waitFor(f.session.setTokens(tokens));
-        QQmlEngine engine;
-        engine.addImportPath(u"qrc:/qt/qml"_s);
-        QQmlComponent component(
-            &engine, QUrl(u"qrc:/qt/qml/Korvane/App/features/dashboard/DashboardPage.qml"_s));
-        std::unique_ptr<QQuickItem> page(
-            qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-                {{u"shell"_s, QVariant::fromValue<QObject*>(nullptr)},
-                 {u"pageModel"_s, QVariant::fromValue<QObject*>(f.page.get())},
-                 {u"width"_s, width}})));
-        QVERIFY2(page, qPrintable(component.errorString()));
+        DemoDashboard d(width);
+        QVERIFY2(d.page, qPrintable(d.error));
+        QQuickItem* page = d.page.get();
         page->setHeight(500);
         // Shown, so that the columns lay their cards out.
         QQuickWindow window;
@@ -138,16 +137,16 @@ private Q_SLOTS:
         window.resize(width, 500);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page.get(), u"dataView"_s), 7, 5000);
-        QQuickItem* scroller = scrollerOf(page.get());
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 5000);
+        QQuickItem* scroller = scrollerOf(page);
         QVERIFY(scroller != nullptr);
 
         const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
         QVERIFY2(end > scroller->height(), qPrintable(QString::number(end)));
-        const int atTop = hiddenCardsAt(page.get(), scroller, 0);
+        const int atTop = hiddenCardsAt(page, scroller, 0);
         QVERIFY(atTop > 0);
-        QVERIFY(hiddenCardsAt(page.get(), scroller, end / 2) >= 0);
-        QVERIFY(hiddenCardsAt(page.get(), scroller, end) > 0);
+        QVERIFY(hiddenCardsAt(page, scroller, end / 2) >= 0);
+        QVERIFY(hiddenCardsAt(page, scroller, end) > 0);
     }
 };
 

@@ -95,6 +95,10 @@ Item {
             slideY: root.slideY
             scaleFrom: root.scaleFrom
             fadesLinearly: root.fadesLinearly
+            // A clipping switcher's clip, repeated inside a slot that fills it: at rest it cuts
+            // nothing more, and a clip is a batch root, so a scaled child's batches stay merged
+            // (no program of their own while it scales).
+            clip: root.clip && root.fills
         }
     }
 }

@@ -10,8 +10,8 @@
 # both builds show the same screens on them.
 # Prints the medians side by side with their ratios. A benchmark, not a test.
 # Needs Xvfb, openbox, xdotool and dbus-daemon, and for the home stage gnome-keyring-daemon; the
-# build folder needs bench_ui_bare, bench_ui_watch, bench_ui_sign_in and bench_ui_platform (built
-# with the tools).
+# build folder needs bench_ui_bare, bench_ui_watch, bench_ui_sign_in and fake-platform (built with
+# the tools).
 # Run as root, the whole benchmark runs in a network namespace of its own, so that its stand-in
 # platform cannot meet another one on the same port.
 # Usage: tools/bench_ui/bench.sh [build folder] [rounds]
@@ -36,7 +36,7 @@ done
 api=$(sed -n 's|^KORVANE_API_BASE_URL:STRING=http://127\.0\.0\.1:\([0-9]*\)$|\1|p' \
     "$build/CMakeCache.txt" 2>/dev/null || true)
 platform_port=""
-if [[ -n "$api" && -x "$build/bin/bench_ui_platform" ]] && command -v gnome-keyring-daemon >/dev/null; then
+if [[ -n "$api" && -x "$build/bin/fake-platform" ]] && command -v gnome-keyring-daemon >/dev/null; then
     platform_port=$api
     if [[ $EUID == 0 && -z "${BENCH_UI_NETNS:-}" ]] && command -v unshare >/dev/null; then
         exec unshare -n env BENCH_UI_NETNS=1 "$0" "$build" "$rounds"
@@ -80,7 +80,7 @@ if [[ -n "$platform_port" ]]; then
             grep -q "boolean true" && break
         sleep 0.1
     done
-    "$build/bin/bench_ui_platform" "$platform_port" >"$work/platform" 2>&1 &
+    "$build/bin/fake-platform" --port "$platform_port" --no-update >"$work/platform" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do grep -q listening "$work/platform" && break; sleep 0.1; done
     grep -q listening "$work/platform" || { cat "$work/platform" >&2; exit 1; }

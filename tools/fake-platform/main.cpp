@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
         u"latency"_s, u"Milliseconds before every answer (default 0), to see loading states."_s,
         u"ms"_s, u"0"_s);
     options.addOption(latencyOption);
+    const QCommandLineOption noUpdateOption(
+        u"no-update"_s, u"Offer no newer build, so that no update card shows."_s);
+    options.addOption(noUpdateOption);
     options.process(app);
 
     bool valid = false;
@@ -36,21 +39,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fake-platform: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
-    // A newer build is on offer, its installer on the next port.
+    // A newer build is on offer unless asked not to, its installer on the next port.
+    const bool offerUpdate = !options.isSet(noUpdateOption);
     korvane::fake::UpdateOffer update(u"0.3.1"_s);
-    if (port == 65535 || !update.listen(static_cast<quint16>(port + 1))) {
+    if (offerUpdate && (port == 65535 || !update.listen(static_cast<quint16>(port + 1)))) {
         std::fprintf(stderr, "fake-platform: cannot listen on 127.0.0.1:%u\n", port + 1);
         return 1;
     }
     korvane::fake::Platform platform(server.baseUrl(),
                                      QString::fromLatin1(korvane::build::kWebsiteUrl));
     const std::chrono::milliseconds latency(options.value(latencyOption).toUInt());
-    server.setHandler([&platform, &update, latency](const korvane::test::RecordedRequest& request) {
-        korvane::test::FakeReply reply =
-            update.isManifestRequest(request) ? update.manifestReply() : platform.handle(request);
-        reply.delay += latency;
-        return reply;
-    });
+    server.setHandler(
+        [&platform, &update, offerUpdate, latency](const korvane::test::RecordedRequest& request) {
+            korvane::test::FakeReply reply = offerUpdate && update.isManifestRequest(request)
+                                                 ? update.manifestReply()
+                                                 : platform.handle(request);
+            reply.delay += latency;
+            return reply;
+        });
     // Nobody reads the log of requests here; keep it from growing.
     QObject::connect(&server, &korvane::test::FakePlatformServer::requestReceived, &server,
                      [&server] { server.clearRequests(); });

@@ -96,7 +96,8 @@ void Updater::setProgress(double progress) {
 
 QNetworkRequest Updater::requestFor(const QUrl& url) const {
     QNetworkRequest request(url);
-    if (!settings_.extraCaPem.isEmpty()) {
+    // Asking for the TLS configuration loads and starts the TLS library: only https needs it.
+    if (url.scheme() == "https"_L1 && !settings_.extraCaPem.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificates(QSslCertificate::fromData(settings_.extraCaPem));
         request.setSslConfiguration(ssl);

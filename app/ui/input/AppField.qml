@@ -189,17 +189,18 @@ Item {
                 color: PaletteScope.palette.accent
                 visible: input.cursorVisible
 
-                // Off is a trace, not nothing: at no opacity the scene graph drops the caret's node
-                // and rebuilds every batch of the window on each blink, and the batches it hands
-                // round keep the largest vertex buffers they ever held. A trace adds less than
-                // half a level to one column of pixels.
+                // Off is a trace and on just under full: an opacity that crosses 0.001 (where the
+                // scene graph drops the caret's node) or 0.999 (where it moves it between its
+                // opaque and blended lists) rebuilds every batch of the window on each blink, and
+                // the batches it hands round keep the largest vertex buffers they ever held. Each
+                // end is less than half a level away from nothing and from full.
                 SequentialAnimation on opacity {
                     running: input.activeFocus
                     loops: Animation.Infinite
                     alwaysRunToEnd: false
 
                     PropertyAction {
-                        value: 1
+                        value: 0.999
                     }
                     PauseAnimation {
                         duration: 500

@@ -215,8 +215,8 @@ private Q_SLOTS:
         QTRY_VERIFY(code->property("focused").toBool());
     }
 
-    // A blinking caret goes dark but never to nothing: at no opacity the scene graph takes its node
-    // out and rebuilds every batch of the window, twice a blink.
+    // A blinking caret goes dark but never to nothing, and bright but never to full: either
+    // crossing makes the scene graph rebuild every batch of the window, twice a blink.
     void caretBlinksWithoutLeavingTheScene_data() {
         QTest::addColumn<QByteArray>("qml");
         QTest::newRow("field") << QByteArray("AppField { objectName: \"field\"; width: 400 }");
@@ -240,10 +240,10 @@ private Q_SLOTS:
             brightest = std::max(brightest, caret->opacity());
         });
         QTest::qWait(1700);  // a whole blink of either caret
-        QCOMPARE(brightest, 1.0);
-        QVERIFY2(darkest < 0.01, qPrintable(QString::number(darkest)));
-        // Qt's scene graph leaves out what is drawn at less than a thousandth.
-        QVERIFY2(darkest >= 0.001, qPrintable(QString::number(darkest)));
+        // Qt's scene graph leaves out what is drawn at less than a thousandth, and takes what is
+        // drawn at more than 0.999 for opaque: crossing either rebuilds every batch.
+        QVERIFY2(brightest > 0.99 && brightest <= 0.999, qPrintable(QString::number(brightest)));
+        QVERIFY2(darkest < 0.01 && darkest >= 0.001, qPrintable(QString::number(darkest)));
     }
 
 private:

@@ -126,19 +126,19 @@ Item {
             color: root.accent
             visible: face.key === "caret"
 
-            // Down to a trace, not nothing, as the field's caret (AppField): no batch rebuild of
-            // the whole window twice a blink.
+            // Between a trace and just under full, as the field's caret (AppField): no batch
+            // rebuild of the whole window twice a blink.
             SequentialAnimation on opacity {
                 running: face.visible && face.key === "caret"
                 loops: Animation.Infinite
 
                 NumberAnimation {
                     from: 0.0015
-                    to: 1
+                    to: 0.999
                     duration: 800
                 }
                 NumberAnimation {
-                    from: 1
+                    from: 0.999
                     to: 0.0015
                     duration: 800
                 }

@@ -61,14 +61,16 @@ Item {
         readonly property real ringWidth: 0.035 * mark.size
         readonly property real startAngle: (0.25 + mark.turn) * 2 * Math.PI
         readonly property rect logoRect: Qt.rect(logo.x - x, logo.y - y, logo.width, logo.height)
-        readonly property color color: PaletteScope.palette.onAccent
+        readonly property color firstColor: PaletteScope.palette.onAccent
+        readonly property color secondColor: PaletteScope.palette.onAccent
+        readonly property real sweep: 0
         readonly property Image source: logo
 
         x: mark.inset
         y: mark.inset
         width: mark.tileEdge
         height: mark.tileEdge
-        fragmentShader: "qrc:/korvane/ui/brand/shaders/logo_tile.frag.qsb"
+        fragmentShader: "qrc:/korvane/ui/brand/shaders/brand_fill.frag.qsb"
 
         // Under the face: the tile moved down and blurred in accent, with the deviation and
         // strength the mark has always shown.

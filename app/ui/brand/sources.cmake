@@ -8,4 +8,4 @@ qt_target_qml_sources(korvane_app QML_FILES
 qt_add_shaders(korvane_app "brand_shaders"
     PREFIX "/korvane"
     FILES
-        ui/brand/shaders/logo_tile.frag)
+        ui/brand/shaders/brand_fill.frag)

@@ -27,7 +27,8 @@ Item {
 
     // The text is drawn into a texture (only its alpha counts) and its glyphs are filled with
     // accent, accent2, accent again across one box width, moved by the sweep. The texture is
-    // sampled smoothly: the text's width is fractional.
+    // sampled smoothly: the text's width is fractional. The logo tile's shader draws the fill,
+    // with a clear face and no ring: the two share one GL program.
     AppText {
         id: label
 
@@ -39,10 +40,19 @@ Item {
             // The layer's texture of the text.
             property Item source
             readonly property real sweep: headline.sweep
-            readonly property color first: PaletteScope.palette.accent
-            readonly property color second: PaletteScope.palette.accent2
+            readonly property color firstColor: PaletteScope.palette.accent
+            readonly property color secondColor: PaletteScope.palette.accent2
+            readonly property rect logoRect: Qt.rect(0, 0, width, height)
+            readonly property size itemSize: Qt.size(width, height)
+            readonly property color startColor: "transparent"
+            readonly property color endColor: "transparent"
+            readonly property real radius: 0
+            readonly property real glintInset: 0
+            readonly property real glintRadius: 0
+            readonly property real ringWidth: 0
+            readonly property real startAngle: 0
 
-            fragmentShader: "qrc:/korvane/ui/motion/shaders/sweep_fill.frag.qsb"
+            fragmentShader: "qrc:/korvane/ui/brand/shaders/brand_fill.frag.qsb"
         }
     }
 }

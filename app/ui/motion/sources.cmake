@@ -1,5 +1,3 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS ShaderTools)
-
 target_sources(korvane_app PRIVATE
     ui/motion/decorative_clock.cpp ui/motion/decorative_clock.h
     ui/motion/decorative_ticker.cpp ui/motion/decorative_ticker.h
@@ -12,7 +10,3 @@ qt_target_qml_sources(korvane_app QML_FILES
     ui/motion/Shake.qml
     ui/motion/curve_math.js
     ui/motion/internal/CrossFadeSlot.qml)
-qt_add_shaders(korvane_app "motion_shaders"
-    PREFIX "/korvane"
-    FILES
-        ui/motion/shaders/sweep_fill.frag)

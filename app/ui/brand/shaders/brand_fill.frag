@@ -5,8 +5,12 @@
 // The face: a rounded box in a gradient from `startColor` at the top right to `endColor` at the
 // bottom left. The glint: a ring inside the face's edge, `glintInset` in from it, lit by a conic
 // sweep of white that starts at `startAngle` (radians clockwise from twelve o'clock), peaks 0.12
-// of a turn later and is gone 0.3 of a turn after its start. The logo: the source's shape in
-// `color`, stretched over `logoRect` (item pixels: x, y, width, height); only its alpha counts.
+// of a turn later and is gone 0.3 of a turn after its start. The logo: the source's shape,
+// stretched over `logoRect` (item pixels: x, y, width, height); only its alpha counts. It is
+// filled with `firstColor` and `secondColor` in bands one half of its width long, running first,
+// second, first, ... from its left edge; `sweep` moves them right by that many half widths.
+// The sweeping headline is the same pass with a clear face, no ring and its text as the logo:
+// one GL program serves both.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -23,7 +27,9 @@ layout(std140, binding = 0) uniform buf {
     float ringWidth;
     float startAngle;
     vec4 logoRect;
-    vec4 color;
+    vec4 firstColor;
+    vec4 secondColor;
+    float sweep;
 };
 layout(binding = 1) uniform sampler2D source;
 
@@ -69,7 +75,10 @@ void main() {
 
     vec4 logo = vec4(0.0);
     if (covers(point, logoRect.xy, logoRect.zw)) {
-        logo = color * texture(source, (point - logoRect.xy) / logoRect.zw).a;
+        vec2 at = (point - logoRect.xy) / logoRect.zw;
+        // 0 on a first-colour stop, 1 half a band later.
+        float band = mod(2.0 * at.x - sweep, 2.0);
+        logo = mix(firstColor, secondColor, 1.0 - abs(band - 1.0)) * texture(source, at).a;
     }
 
     fragColor = over(logo * qt_Opacity, over(glint * qt_Opacity, face * qt_Opacity));

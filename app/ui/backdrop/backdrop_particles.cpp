@@ -1,72 +1,152 @@
 #include "backdrop_particles.h"
 
 #include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
+#include <QSGMaterial>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+
+using namespace Qt::StringLiterals;
 
 namespace korvane {
 namespace {
 
-// Each disc: a fan of opaque triangles out to radius - 0.5 and a ring fading to radius + 0.5,
-// which smooths the edge without multisampling.
-constexpr int kSegments = 12;
-constexpr int kVerticesPerDisc = kSegments * 9;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// The geometry is rebased this often, so the shader's time stays where a float keeps
+// sub-millisecond steps.
+constexpr double kEpochSeconds = 512;
 
-struct Unit {
-    float cos[kSegments + 1];
-    float sin[kSegments + 1];
-    Unit() {
-        for (int i = 0; i <= kSegments; ++i) {
-            const double a = 2 * std::numbers::pi * i / kSegments;
-            cos[i] = static_cast<float>(std::cos(a));
-            sin[i] = static_cast<float>(std::sin(a));
-        }
+struct ParticleVertex {
+    float x, y;       // a corner of the bounds
+    float motion[4];  // x and y as fractions of the area at the epoch, speed, depth
+    float shape[4];   // radius, sway and pulse phases at the epoch, share of accent2
+};
+
+const QSGGeometry::AttributeSet& particleAttributes() {
+    static const QSGGeometry::Attribute attributes[] = {
+        QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType,
+                                                        QSGGeometry::PositionAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(1, 4, QSGGeometry::FloatType,
+                                                        QSGGeometry::UnknownAttribute),
+        QSGGeometry::Attribute::createWithAttributeType(2, 4, QSGGeometry::FloatType,
+                                                        QSGGeometry::UnknownAttribute)};
+    static const QSGGeometry::AttributeSet set = {3, sizeof(ParticleVertex), attributes};
+    return set;
+}
+
+// The shader's uniform block after the matrix and the opacity.
+struct ParticleUniforms {
+    float time;
+    float itemSize[2];
+    float parallax[2];
+    float peakAlpha;
+    float padding;
+    float accent[4];
+    float accent2[4];
+    float vignette[4];
+};
+
+void setColour(float (&target)[4], const QColor& colour) {
+    target[0] = colour.redF();
+    target[1] = colour.greenF();
+    target[2] = colour.blueF();
+    target[3] = colour.alphaF();
+}
+
+class ParticleMaterial : public QSGMaterial {
+public:
+    // Full matrix: the shader places the discs itself, so the renderer must not merge them into
+    // a batch by rewriting their vertices.
+    ParticleMaterial() { setFlag(Blending | RequiresFullMatrix); }
+
+    QSGMaterialType* type() const override {
+        static QSGMaterialType type;
+        return &type;
+    }
+    QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
+    int compare(const QSGMaterial* other) const override {
+        return std::memcmp(&uniforms, &static_cast<const ParticleMaterial*>(other)->uniforms,
+                           sizeof uniforms);
+    }
+
+    ParticleUniforms uniforms{};
+};
+
+class ParticleShader : public QSGMaterialShader {
+public:
+    ParticleShader() {
+        setShaderFileName(VertexStage,
+                          u":/korvane/ui/backdrop/shaders/backdrop_particles.vert.qsb"_s);
+        setShaderFileName(FragmentStage,
+                          u":/korvane/ui/backdrop/shaders/backdrop_particles.frag.qsb"_s);
+    }
+
+    bool updateUniformData(RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override {
+        char* data = state.uniformData()->data();
+        std::memcpy(data, state.combinedMatrix().constData(), 64);
+        const float opacity = state.opacity();
+        std::memcpy(data + 64, &opacity, 4);
+        const auto* material = static_cast<ParticleMaterial*>(newMaterial);
+        std::memcpy(data + 68, &material->uniforms, sizeof(ParticleUniforms));
+        return true;
     }
 };
 
-const Unit& unit() {
-    static const Unit u;
-    return u;
+QSGMaterialShader* ParticleMaterial::createShader(QSGRendererInterface::RenderMode) const {
+    return new ParticleShader;
 }
 
-QColor mix(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
+struct ParticleNode : QSGGeometryNode {
+    QSGGeometry geometry{particleAttributes(), 0, 0, QSGGeometry::UnsignedShortType};
+    ParticleMaterial material;
+    double epoch = -1;
+    QSizeF size;
 
-void writeDisc(QSGGeometry::ColoredPoint2D*& v, QPointF c, float r, const QColor& colour,
-               double alpha) {
-    const float a = static_cast<float>(colour.alphaF() * alpha);
-    // The vertex-colour material takes premultiplied colours.
-    const auto red = static_cast<uchar>(std::lround(colour.redF() * a * 255));
-    const auto green = static_cast<uchar>(std::lround(colour.greenF() * a * 255));
-    const auto blue = static_cast<uchar>(std::lround(colour.blueF() * a * 255));
-    const auto opaque = static_cast<uchar>(std::lround(a * 255));
-    const float x = static_cast<float>(c.x());
-    const float y = static_cast<float>(c.y());
-    const float inner = std::max(0.0f, r - 0.5f);
-    const float outer = r + 0.5f;
-    const Unit& u = unit();
-    for (int i = 0; i < kSegments; ++i) {
-        const float ix0 = x + inner * u.cos[i], iy0 = y + inner * u.sin[i];
-        const float ix1 = x + inner * u.cos[i + 1], iy1 = y + inner * u.sin[i + 1];
-        const float ox0 = x + outer * u.cos[i], oy0 = y + outer * u.sin[i];
-        const float ox1 = x + outer * u.cos[i + 1], oy1 = y + outer * u.sin[i + 1];
-        (v++)->set(x, y, red, green, blue, opaque);
-        (v++)->set(ix0, iy0, red, green, blue, opaque);
-        (v++)->set(ix1, iy1, red, green, blue, opaque);
-        (v++)->set(ix0, iy0, red, green, blue, opaque);
-        (v++)->set(ox0, oy0, 0, 0, 0, 0);
-        (v++)->set(ix1, iy1, red, green, blue, opaque);
-        (v++)->set(ix1, iy1, red, green, blue, opaque);
-        (v++)->set(ox0, oy0, 0, 0, 0, 0);
-        (v++)->set(ox1, oy1, 0, 0, 0, 0);
+    ParticleNode() {
+        geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+        setGeometry(&geometry);
+        setMaterial(&material);
     }
-}
+
+    // One quad a particle, all at the corners of bounds larger than anywhere a particle can
+    // stray (sway, lean and radius), which is what the renderer takes for their extent.
+    void write(const QList<BackdropParticle>& particles) {
+        const int count = static_cast<int>(particles.size());
+        geometry.allocate(count * 4, count * 6);
+        const double margin = 0.012 * size.width() + 40;
+        const float left = static_cast<float>(-margin);
+        const float top = static_cast<float>(-margin);
+        const float right = static_cast<float>(size.width() + margin);
+        const float bottom = static_cast<float>(size.height() + margin);
+        const float corners[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+        auto* v = static_cast<ParticleVertex*>(geometry.vertexData());
+        quint16* index = geometry.indexDataAsUShort();
+        for (int i = 0; i < count; ++i) {
+            const BackdropParticle& p = particles[i];
+            const double y = std::fmod(std::fmod(p.y - p.speed * epoch, 1.0) + 1.0, 1.0);
+            const ParticleVertex base{0,
+                                      0,
+                                      {static_cast<float>(p.x), static_cast<float>(y),
+                                       static_cast<float>(p.speed), static_cast<float>(p.depth)},
+                                      {static_cast<float>(p.size),
+                                       static_cast<float>(std::fmod(p.phase + 0.4 * epoch, kTwoPi)),
+                                       static_cast<float>(std::fmod(p.phase + 1.4 * epoch, kTwoPi)),
+                                       static_cast<float>(p.phase / kTwoPi)}};
+            for (const auto& corner : corners) {
+                *v = base;
+                v->x = corner[0];
+                v->y = corner[1];
+                ++v;
+            }
+            const auto first = static_cast<quint16>(i * 4);
+            for (const int k : {0, 1, 2, 1, 3, 2}) {
+                *index++ = static_cast<quint16>(first + k);
+            }
+        }
+        markDirty(DirtyGeometry);
+    }
+};
 
 }  // namespace
 
@@ -90,43 +170,33 @@ void BackdropParticles::setModel(BackdropModel* model) {
     Q_EMIT modelChanged();
 }
 
-void BackdropParticles::setVignette(const QColor& colour) {
-    if (colour == vignette_.colour) {
-        return;
-    }
-    vignette_.colour = colour;
-    Q_EMIT coloursChanged();
-}
-
 QSGNode* BackdropParticles::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (model_ == nullptr || width() <= 0 || height() <= 0) {
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<QSGGeometryNode*>(old);
-    const auto& particles = model_->particles();
-    const int vertexCount = static_cast<int>(particles.size()) * kVerticesPerDisc;
+    auto* node = static_cast<ParticleNode*>(old);
     if (node == nullptr) {
-        node = new QSGGeometryNode;
-        auto* geometry =
-            new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), vertexCount);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        node->setGeometry(geometry);
-        node->setFlag(QSGNode::OwnsGeometry);
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlag(QSGNode::OwnsMaterial);
+        node = new ParticleNode;
     }
-    auto* v = node->geometry()->vertexDataAsColoredPoint2D();
-    const QSizeF area = size();
     const double t = model_->time();
-    for (const BackdropParticle& p : particles) {
-        const QPointF centre = BackdropModel::particleCentre(p, area, t, model_->parallax());
-        const QColor colour = vignette_.seenThrough(
-            mix(accent_, accent2_, p.phase / (2 * std::numbers::pi)), centre, area);
-        writeDisc(v, centre, static_cast<float>(p.size), colour,
-                  BackdropModel::particleAlpha(p, t, light_));
+    const double epoch = std::floor(t / kEpochSeconds) * kEpochSeconds;
+    if (epoch != node->epoch || size() != node->size) {
+        node->epoch = epoch;
+        node->size = size();
+        node->write(model_->particles());
     }
-    node->markDirty(QSGNode::DirtyGeometry);
+    ParticleUniforms& u = node->material.uniforms;
+    u.time = static_cast<float>(t - epoch);
+    u.itemSize[0] = static_cast<float>(width());
+    u.itemSize[1] = static_cast<float>(height());
+    u.parallax[0] = static_cast<float>(model_->parallax().x());
+    u.parallax[1] = static_cast<float>(model_->parallax().y());
+    u.peakAlpha = light_ ? 0.3f : 0.22f;
+    setColour(u.accent, accent_);
+    setColour(u.accent2, accent2_);
+    setColour(u.vignette, vignette_);
+    node->markDirty(QSGNode::DirtyMaterial);
     return node;
 }
 

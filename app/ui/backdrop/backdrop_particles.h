@@ -6,12 +6,14 @@
 #include <QQuickItem>
 
 #include "backdrop_model.h"
-#include "backdrop_vignette.h"
 
 namespace korvane {
 
-// The backdrop's 46 particles as one scene-graph node of coloured discs, rewritten in place on
-// every accepted frame of the model.
+// The backdrop's 46 particles as one scene-graph node of discs. Their geometry holds what is
+// fixed about each particle and is written again only with the size (and every few minutes, to
+// keep the shader's time small); each frame sets the time, the lean and the colours, and the
+// vertex shader moves, fades and tints them as the model says. So a frame leaves the scene's
+// batches as they are.
 class BackdropParticles : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -20,15 +22,13 @@ class BackdropParticles : public QQuickItem {
     Q_PROPERTY(QColor accent2 MEMBER accent2_ NOTIFY coloursChanged)
     Q_PROPERTY(bool light MEMBER light_ NOTIFY coloursChanged)
     // The backdrop's vignette colour at full strength; the particles take what shows through it.
-    Q_PROPERTY(QColor vignette READ vignette WRITE setVignette NOTIFY coloursChanged)
+    Q_PROPERTY(QColor vignette MEMBER vignette_ NOTIFY coloursChanged)
 
 public:
     explicit BackdropParticles(QQuickItem* parent = nullptr);
 
     BackdropModel* model() const { return model_; }
     void setModel(BackdropModel* model);
-    QColor vignette() const { return vignette_.colour; }
-    void setVignette(const QColor& colour);
 
 Q_SIGNALS:
     void modelChanged();
@@ -42,7 +42,7 @@ private:
     QColor accent_;
     QColor accent2_;
     bool light_ = false;
-    BackdropVignette vignette_;
+    QColor vignette_;
 };
 
 }  // namespace korvane

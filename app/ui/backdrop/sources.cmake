@@ -11,4 +11,6 @@ qt_target_qml_sources(korvane_app QML_FILES
 qt_add_shaders(korvane_app "backdrop_shaders"
     PREFIX "/korvane"
     FILES
-        ui/backdrop/shaders/backdrop_field.frag)
+        ui/backdrop/shaders/backdrop_field.frag
+        ui/backdrop/shaders/backdrop_particles.frag
+        ui/backdrop/shaders/backdrop_particles.vert)

@@ -1,3 +1,4 @@
+#include <QLineF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -5,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "ui/backdrop/animation_gate.h"
 #include "ui/backdrop/backdrop_dot_grid.h"
 #include "ui/backdrop/backdrop_model.h"
+#include "ui/backdrop/backdrop_particles.h"
 #include "ui/backdrop/backdrop_vignette.h"
 
 using namespace korvane;
@@ -115,6 +118,92 @@ private Q_SLOTS:
         const QPointF c = BackdropModel::particleCentre(p, QSizeF(200, 100), t, {});
         QVERIFY2(std::abs(c.y() - expectedY) < 1e-6, qPrintable(QString::number(c.y())));
         QVERIFY(std::abs(c.x() - (0.5 + 0.012 * std::sin(0.4 * t)) * 200) < 1e-9);
+    }
+
+    // The particles are drawn where the model puts them, faded as it says, tinted between the
+    // two accents and through the vignette, and nothing is drawn away from them: at the start,
+    // after wrapping round, leaning, and long after, where the drawing rebases its clock.
+    void particlesDrawWhereTheModelSays_data() {
+        QTest::addColumn<double>("t");
+        QTest::addColumn<bool>("light");
+        QTest::addColumn<bool>("leaning");
+        QTest::addColumn<QColor>("vignette");
+        const QColor none = Qt::transparent;
+        QTest::newRow("dark, at start") << 0.7 << false << false << none;
+        QTest::newRow("light, wrapped round") << 61.3 << true << false << none;
+        QTest::newRow("leaning") << 3.2 << false << true << none;
+        QTest::newRow("under the vignette") << 5.0 << false << false << QColor(0, 0, 0, 115);
+        QTest::newRow("minutes on") << 515.5 << true << true << none;
+        QTest::newRow("a day on") << 86400.4 << false << false << none;
+    }
+    void particlesDrawWhereTheModelSays() {
+        QFETCH(double, t);
+        QFETCH(bool, light);
+        QFETCH(bool, leaning);
+        QFETCH(QColor, vignette);
+        const QSizeF area(600, 300);
+        BackdropModel model;
+        if (leaning) {
+            model.hover({0, 300}, area);
+        }
+        QVERIFY(model.tick(static_cast<qint64>(std::llround(t * 1e6))));
+
+        QQuickWindow window;
+        window.setColor(Qt::black);
+        BackdropParticles particles(window.contentItem());
+        particles.setSize(area);
+        particles.setProperty("accent", QColor(Qt::red));
+        particles.setProperty("accent2", QColor(Qt::blue));
+        particles.setProperty("light", light);
+        particles.setProperty("vignette", vignette);
+        particles.setModel(&model);
+        window.resize(area.toSize());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = window.grabWindow();
+
+        QList<QPointF> centres;
+        for (const BackdropParticle& p : model.particles()) {
+            centres.append(BackdropModel::particleCentre(p, area, t, model.parallax()));
+        }
+        int checked = 0;
+        for (int i = 0; i < centres.size(); ++i) {
+            const BackdropParticle& p = model.particles()[i];
+            const QPointF c = centres[i];
+            const bool alone = std::none_of(centres.begin(), centres.end(), [&](QPointF o) {
+                return o != c && QLineF(o, c).length() < 8;
+            });
+            if (!alone || !QRectF(3, 3, area.width() - 6, area.height() - 6).contains(c)) {
+                continue;
+            }
+            const QPoint pixel(static_cast<int>(c.x()), static_cast<int>(c.y()));
+            const double cover = std::clamp(
+                p.size + 0.5 - QLineF(c, QPointF(pixel) + QPointF(0.5, 0.5)).length(), 0.0, 1.0);
+            const double hue = p.phase / (2 * M_PI);
+            const QColor seen = BackdropVignette{vignette}.seenThrough(
+                QColor::fromRgbF(static_cast<float>(1 - hue), 0, static_cast<float>(hue)), c, area);
+            const double alpha = BackdropModel::particleAlpha(p, t, light) * cover;
+            const QRgb drawn = shot.pixel(pixel);
+            const double slack = 3 + 0.1 * 255 * alpha;
+            QVERIFY2(std::abs(qRed(drawn) - 255 * seen.redF() * alpha) <= slack &&
+                         std::abs(qBlue(drawn) - 255 * seen.blueF() * alpha) <= slack,
+                     qPrintable(u"particle %1 at (%2, %3): %4"_s.arg(i).arg(c.x()).arg(c.y()).arg(
+                         QColor(drawn).name())));
+            ++checked;
+        }
+        QVERIFY2(checked > 20, qPrintable(QString::number(checked)));
+
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QPointF at(x + 0.5, y + 0.5);
+                const bool near = std::any_of(centres.begin(), centres.end(), [&](QPointF c) {
+                    return QLineF(c, at).length() < 4;
+                });
+                if (!near && shot.pixel(x, y) != qRgb(0, 0, 0)) {
+                    QFAIL(qPrintable(u"drawn at (%1, %2)"_s.arg(x).arg(y)));
+                }
+            }
+        }
     }
 
     // Frames closer than 32 whole milliseconds to the last accepted one are dropped.

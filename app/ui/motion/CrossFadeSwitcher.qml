@@ -66,7 +66,7 @@ Item {
         if (fills) {
             properties.height = Qt.binding(() => slot.height);
         }
-        slot.content = component.createObject(slot, properties);
+        slot.content = component.createObject(slot.holder, properties);
         currentSlot = slot;
         slot.enter();
     }

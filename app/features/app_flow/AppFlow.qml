@@ -55,7 +55,7 @@ Item {
         id: backdrop
 
         anchors.fill: parent
-        Component.onCompleted: GlassBackdrop.item = backdrop
+        Component.onCompleted: GlassBackdrop.item = backdrop.glassSource
     }
 
     Column {

@@ -16,6 +16,10 @@ Item {
     readonly property real shortSide: Math.min(width, height)
     readonly property real glowAlpha: light ? 0.55 : 0.34
     readonly property color vignette: light ? withAlpha(current.surface, 0.28) : Qt.rgba(0, 0, 0, 0.45)
+    // What frosted glass blurs: the field with its vignette. Dots and particles are left out:
+    // a 26 px blur leaves less than half a colour level of them, and a panel's source would
+    // draw them again on every frame.
+    readonly property Item glassSource: upscaled
 
     function withAlpha(c, a) {
         return Qt.rgba(c.r, c.g, c.b, a);
@@ -58,6 +62,8 @@ Item {
     // scaled up, draws the same colours for a sixteenth of the shading; opaque, so nothing below
     // it is read back.
     ShaderEffect {
+        id: upscaled
+
         anchors.fill: parent
         blending: false
         readonly property ShaderEffectSource source: ShaderEffectSource {

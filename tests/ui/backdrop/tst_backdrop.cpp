@@ -385,6 +385,21 @@ private Q_SLOTS:
         }
     }
 
+    // Frosted glass blurs the field alone: its source stands exactly over the backdrop, so a
+    // panel's place maps the same, and holds neither the dots nor the particles.
+    void glassSourceIsTheFieldAlone() {
+        Shown shown;
+        QVERIFY(shown.grid);
+        auto* backdrop = shown.root->findChild<QQuickItem*>(u"backdrop"_s);
+        auto* glass = backdrop->property("glassSource").value<QQuickItem*>();
+        QVERIFY(glass);
+        shown.root->setSize(QSizeF(500, 260));
+        QCOMPARE(glass->mapRectToItem(backdrop, glass->boundingRect()), backdrop->boundingRect());
+        QVERIFY(!glass->isAncestorOf(shown.grid));
+        QVERIFY(!glass->isAncestorOf(shown.root->findChild<BackdropParticles*>()));
+        QVERIFY(glass->childItems().isEmpty());
+    }
+
     // The grid is drawn once per size; frames in between replay it.
     void dotGridRecordsOncePerSize() {
         Shown shown;

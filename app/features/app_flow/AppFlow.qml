@@ -62,10 +62,13 @@ Item {
         anchors.fill: parent
 
         // Above the stages: a scrolled stage never covers it nor takes its clicks.
+        // The clip cuts nothing (its menu and tooltips live in the overlay); it lets the bar draw
+        // with the scissored pipelines the clipped stages use, one shader program less.
         AppTitleBar {
             id: titleBar
 
             z: 1
+            clip: true
             width: parent.width
         }
 

@@ -29,6 +29,23 @@ Item {
     // Kept so that its compilation, started early, is not dropped.
     property Component compiledBanner
 
+    // Compiles off the UI thread the stages not compiled yet; the shell, the largest, only once
+    // it can come next.
+    function compileAhead() {
+        const compiling = Object.assign({}, flow.stageComponents);
+        let added = false;
+        for (const stage of [AppFlowModel.Picker, AppFlowModel.Auth, AppFlowModel.Home]) {
+            const wanted = stage !== AppFlowModel.Home || flowModel.homeWithinReach();
+            if (compiling[stage] === undefined && wanted) {
+                compiling[stage] = Qt.createComponent(flow.stageUrls[stage], Component.Asynchronous);
+                added = true;
+            }
+        }
+        if (added) {
+            flow.stageComponents = compiling;
+        }
+    }
+
     // A stage's component ready to make views; one still compiling is waited for.
     function readyStageComponent(stage) {
         const component = stageComponents[stage];
@@ -111,6 +128,26 @@ Item {
                     [flowModel.stage]: flow.readyStageComponent(flowModel.stage)
                 });
             flow.shownStage = flowModel.stage;
+            if (afterFirstFrame.done) {
+                compileAfterFade.restart();
+            }
+        }
+    }
+
+    // After a switch, the stages ahead compile once the new stage has faded in.
+    Timer {
+        id: compileAfterFade
+
+        interval: stages.duration
+        onTriggered: flow.compileAhead()
+    }
+
+    // A theme confirmed during the boot can bring the shell within reach.
+    Connections {
+        target: afterFirstFrame.done ? flow.theme : null
+
+        function onChanged() {
+            flow.compileAhead();
         }
     }
 
@@ -123,28 +160,22 @@ Item {
         }
     }
 
-    // Once the first frame shows, the later stages are compiled off the UI thread. That is the
-    // second frame swapped: on X11 the window is unmasked only once its first frame is drawn, and
+    // Once the first frame shows, the later stages start compiling. That is the second frame
+    // swapped: on X11 the window is unmasked only once its first frame is drawn, and
     // the compiling would take a processor from the frame that shows it.
     Connections {
         id: afterFirstFrame
 
         property int swapped: 0
+        readonly property bool done: swapped >= 2
 
-        target: flow.Window.window
+        target: done ? null : flow.Window.window
 
         function onFrameSwapped() {
             if (++afterFirstFrame.swapped < 2) {
                 return;
             }
-            afterFirstFrame.target = null;
-            const compiling = Object.assign({}, flow.stageComponents);
-            for (const stage of [AppFlowModel.Picker, AppFlowModel.Auth, AppFlowModel.Home]) {
-                if (compiling[stage] === undefined) {
-                    compiling[stage] = Qt.createComponent(flow.stageUrls[stage], Component.Asynchronous);
-                }
-            }
-            flow.stageComponents = compiling;
+            flow.compileAhead();
             flow.compiledBanner = Qt.createComponent(flow.bannerUrl, Component.Asynchronous);
         }
     }

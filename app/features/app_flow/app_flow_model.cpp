@@ -84,6 +84,14 @@ QCoro::Task<> AppFlowModel::boot() {
     }
 }
 
+bool AppFlowModel::homeWithinReach() const {
+    if (stage_ == Stage::Auth || stage_ == Stage::Home) {
+        return true;
+    }
+    return (theme_ != nullptr && theme_->chosen()) ||
+           (session_ != nullptr && session_->tokens().has_value());
+}
+
 void AppFlowModel::pickerContinue() {
     if (stage_ != Stage::Picker) {
         return;

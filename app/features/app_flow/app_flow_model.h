@@ -63,6 +63,10 @@ public:
     // Runs the boot once: the session refresh and the minimum boot time side by side, then the
     // first stage. Later calls do nothing.
     Q_INVOKABLE void start();
+    // Whether the shell can be the next stage: from the sign-in screen, and from the boot or
+    // the picker once a theme is chosen or a session is held. A first run without a session
+    // need not compile the shell while its picker shows.
+    Q_INVOKABLE bool homeWithinReach() const;
     // The picker confirmed a theme.
     Q_INVOKABLE void pickerContinue();
     // The sign-in screen handed the new tokens to the session.

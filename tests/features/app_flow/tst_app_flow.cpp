@@ -121,6 +121,37 @@ private Q_SLOTS:
         QCOMPARE(f.flow->stage(), stage);
     }
 
+    // The shell is compiled ahead only once it can come next: a first run without a session
+    // reaches it only through the sign-in screen.
+    void homeWithinReach_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<Refresh>("refresh");
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<bool>("reach");
+        QTest::newRow("picker, no session") << false << Refresh::noToken << Stage::Picker << false;
+        QTest::newRow("picker, session held") << false << Refresh::good << Stage::Picker << true;
+        QTest::newRow("sign-in screen") << true << Refresh::noToken << Stage::Auth << true;
+        QTest::newRow("shell") << true << Refresh::good << Stage::Home << true;
+    }
+
+    void homeWithinReach() {
+        QFETCH(bool, chosen);
+        QFETCH(Refresh, refresh);
+        QFETCH(Stage, stage);
+        QFETCH(bool, reach);
+        Fixture f(chosen, refresh);
+        // During the boot the session is not known yet; a chosen theme may lead to the shell.
+        QCOMPARE(f.flow->homeWithinReach(), chosen);
+        QVERIFY(f.bootEnds());
+        QCOMPARE(f.flow->stage(), stage);
+        QCOMPARE(f.flow->homeWithinReach(), reach);
+        if (stage == Stage::Picker) {
+            f.theme->markChosen();
+            f.flow->pickerContinue();
+            QVERIFY(f.flow->homeWithinReach());
+        }
+    }
+
     void signedInGoesHome() {
         Fixture f(true, Refresh::noToken);
         QVERIFY(f.bootEnds());

@@ -1,7 +1,9 @@
+#include <QJSValue>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include "app_flow_fixture.h"
@@ -20,6 +22,33 @@ QList<QQuickItem*> stageSlots(QQuickItem& flow) {
     return stages != nullptr ? stages->childItems() : QList<QQuickItem*>{};
 }
 
+// The flow view over the fixture's session and theme, its palette scope following the theme.
+std::unique_ptr<QQuickItem> makeFlow(QQmlEngine& engine, Fixture& f) {
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    QQmlComponent component(&engine,
+                            QUrl(u"qrc:/qt/qml/Korvane/App/features/app_flow/AppFlow.qml"_s));
+    std::unique_ptr<QQuickItem> flow(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{u"theme"_s, QVariant::fromValue(f.theme.get())},
+             {u"session"_s, QVariant::fromValue(f.session.get())},
+             {u"updater"_s, QVariant::fromValue<QObject*>(nullptr)},
+             {u"services"_s, QVariant::fromValue(f.host.services.get())}})));
+    if (flow == nullptr) {
+        qWarning() << component.errorString();
+        return flow;
+    }
+    flow->setSize(QSizeF(1240, 750));
+    engine.singletonInstance<PaletteScope*>(qmlTypeId("Korvane.App", 1, 0, "PaletteScope"))
+        ->setController(f.theme.get());
+    return flow;
+}
+
+bool compiled(const QQuickItem& flow, Stage stage) {
+    return flow.property("stageComponents")
+        .value<QJSValue>()
+        .hasOwnProperty(QString::number(static_cast<int>(stage)));
+}
+
 }  // namespace
 
 class TstAppFlowView : public QObject {
@@ -30,20 +59,10 @@ private Q_SLOTS:
     void stagesCrossFadeAndKeepTheirViews() {
         Fixture f(true, Refresh::good);
         QQmlEngine engine;
-        engine.addImportPath(u"qrc:/qt/qml"_s);
-        QQmlComponent component(&engine,
-                                QUrl(u"qrc:/qt/qml/Korvane/App/features/app_flow/AppFlow.qml"_s));
-        std::unique_ptr<QQuickItem> flow(
-            qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-                {{u"theme"_s, QVariant::fromValue(f.theme.get())},
-                 {u"session"_s, QVariant::fromValue(f.session.get())},
-                 {u"updater"_s, QVariant::fromValue<QObject*>(nullptr)},
-                 {u"services"_s, QVariant::fromValue(f.host.services.get())}})));
-        QVERIFY2(flow, qPrintable(component.errorString()));
-        flow->setSize(QSizeF(1240, 750));
+        std::unique_ptr<QQuickItem> flow = makeFlow(engine, f);
+        QVERIFY(flow);
         auto* scope =
             engine.singletonInstance<PaletteScope*>(qmlTypeId("Korvane.App", 1, 0, "PaletteScope"));
-        scope->setController(f.theme.get());
         auto* model = flow->property("flowModel").value<AppFlowModel*>();
         QVERIFY(model);
 
@@ -67,6 +86,29 @@ private Q_SLOTS:
         QCOMPARE(stageSlots(*flow).size(), 2);
         QTRY_VERIFY(home == nullptr);
         QCOMPARE(stageSlots(*flow).size(), 1);
+    }
+
+    // Once the first frames are drawn the later stages compile ahead of need, but a first run
+    // without a session leaves the shell until the sign-in screen shows.
+    void shellCompilesOnceItCanComeNext() {
+        Fixture f(false, Refresh::noToken);
+        QQmlEngine engine;
+        QQuickWindow window;
+        std::unique_ptr<QQuickItem> flow = makeFlow(engine, f);
+        QVERIFY(flow);
+        flow->setParentItem(window.contentItem());
+        auto* model = flow->property("flowModel").value<AppFlowModel*>();
+        window.resize(1240, 750);
+        window.show();
+
+        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Picker, 3000);
+        QTRY_VERIFY(compiled(*flow, Stage::Auth));
+        QVERIFY(!compiled(*flow, Stage::Home));
+
+        f.theme->markChosen();
+        model->pickerContinue();
+        QCOMPARE(model->stage(), Stage::Auth);
+        QTRY_VERIFY(compiled(*flow, Stage::Home));
     }
 };
 

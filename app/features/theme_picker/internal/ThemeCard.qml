@@ -136,35 +136,53 @@ Item {
                         }
                     }
 
-                    CachedShadows {
-                        anchors.fill: parent
-                        radius: 15
-                        shadows: [{
-                                "color": card.withAlpha(card.palette.accent, 0.6),
-                                "blur": 14
-                            }]
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 15
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
+                    // What it draws, under a clip far wider than its shadow: it cuts nothing, but a
+                    // clip starts a batch of its own, so while the badge pops in, its rectangle and
+                    // check mark stay merged (scaled outside one, each needs a program of its own).
+                    Item {
+                        x: -40
+                        y: -40
+                        width: badge.width + 80
+                        height: badge.height + 80
+                        clip: true
 
-                            GradientStop {
-                                position: 0
-                                color: card.palette.accent2
+                        Item {
+                            x: 40
+                            y: 40
+                            width: badge.width
+                            height: badge.height
+
+                            CachedShadows {
+                                anchors.fill: parent
+                                radius: 15
+                                shadows: [{
+                                        "color": card.withAlpha(card.palette.accent, 0.6),
+                                        "blur": 14
+                                    }]
                             }
-                            GradientStop {
-                                position: 1
-                                color: card.palette.accent
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 15
+                                gradient: Gradient {
+                                    orientation: Gradient.Horizontal
+
+                                    GradientStop {
+                                        position: 0
+                                        color: card.palette.accent2
+                                    }
+                                    GradientStop {
+                                        position: 1
+                                        color: card.palette.accent
+                                    }
+                                }
+                            }
+                            AppIcon {
+                                anchors.centerIn: parent
+                                name: "check_rounded"
+                                size: 19
+                                color: card.palette.onAccent
                             }
                         }
-                    }
-                    AppIcon {
-                        anchors.centerIn: parent
-                        name: "check_rounded"
-                        size: 19
-                        color: card.palette.onAccent
                     }
                 }
             }

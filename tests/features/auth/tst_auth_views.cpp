@@ -94,69 +94,6 @@ struct Fixture {
     }
 };
 
-// The sign-in hero alone, right to left, in a window of its own (columns and rows lay out only
-// in a window).
-struct HeroFixture {
-    QQmlEngine engine;
-    std::unique_ptr<QQuickItem> root;
-    QQuickWindow window;
-
-    HeroFixture() {
-        engine.addImportPath(u"qrc:/qt/qml"_s);
-        QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nimport Korvane.App\n"
-            "Item { width: 700; height: 700\n"
-            "  Item { anchors.fill: parent; LayoutMirroring.enabled: true;"
-            " LayoutMirroring.childrenInherit: true\n"
-            "    SignInHero { objectName: \"hero\"; anchors.fill: parent } } }",
-            QUrl(u"qrc:/hero_test.qml"_s));
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (root == nullptr) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return;
-        }
-        root->setParentItem(window.contentItem());
-        window.resize(700, 700);
-        window.show();
-    }
-
-    bool ready() { return root != nullptr && QTest::qWaitForWindowExposed(&window); }
-    QQuickItem* item(const char* name) const {
-        return root->findChild<QQuickItem*>(QString::fromLatin1(name));
-    }
-    QQuickItem* hero() const { return item("hero"); }
-
-    // Every item under `top` in the visual tree, Repeater delegates included.
-    static QList<QQuickItem*> itemsUnder(QQuickItem* top) {
-        QList<QQuickItem*> found;
-        QList<QQuickItem*> pending = top->childItems();
-        while (!pending.isEmpty()) {
-            QQuickItem* next = pending.takeFirst();
-            found << next;
-            pending << next->childItems();
-        }
-        return found;
-    }
-
-    // The texts of the feature drawn on top: the most opaque of the feature cards.
-    QStringList shownTexts() const {
-        QQuickItem* cards = item("heroCards");
-        QQuickItem* top = nullptr;
-        for (QQuickItem* card : cards ? cards->childItems() : QList<QQuickItem*>()) {
-            const bool isCard = card->property("feature").isValid();
-            if (isCard && (top == nullptr || card->opacity() > top->opacity())) {
-                top = card;
-            }
-        }
-        QStringList texts;
-        for (QQuickItem* part : top ? itemsUnder(top) : QList<QQuickItem*>()) {
-            texts << part->property("text").toString();
-        }
-        return texts;
-    }
-};
-
 }  // namespace
 
 class AuthViewsTest : public QObject {
@@ -201,10 +138,26 @@ private Q_SLOTS:
     // Right to left, the hero's column and its row of dots start at the right edge, beside the
     // form.
     void heroStartsAtTheRight() {
-        HeroFixture f;
-        QVERIFY(f.ready());
-        const auto box = [&f](const char* name) {
-            QQuickItem* item = f.item(name);
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport Korvane.App\n"
+            "Item { width: 700; height: 700\n"
+            "  Item { anchors.fill: parent; LayoutMirroring.enabled: true;"
+            " LayoutMirroring.childrenInherit: true\n"
+            "    SignInHero { anchors.fill: parent } } }",
+            QUrl(u"qrc:/hero_test.qml"_s));
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        // Columns and rows lay out in a window.
+        QQuickWindow window;
+        root->setParentItem(window.contentItem());
+        window.resize(700, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto box = [&root](const char* name) {
+            QQuickItem* item = root->findChild<QQuickItem*>(QString::fromLatin1(name));
             return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
                         : QRectF();
         };
@@ -215,39 +168,6 @@ private Q_SLOTS:
         QVERIFY(box("heroTagline").left() > 100);
         QVERIFY(box("heroDots").width() > 0);
         QCOMPARE(box("heroDots").right(), 700 - 22.0);
-    }
-
-    // The features take turns without anything of theirs leaving the scene: nothing is made or
-    // dropped, and no opacity crosses 0.001 or 0.999, where the scene graph rebuilds every batch
-    // of the window. The next feature comes to the top; the last one stays as a trace.
-    void heroTurnsWithoutLeavingTheScene() {
-        HeroFixture f;
-        QVERIFY(f.ready());
-        QQuickItem* features = f.item("heroFeatures");
-        QTRY_COMPARE(features->property("progress").toReal(), 1.0);
-        QTest::qWait(600);  // the first feature's own entrance
-
-        const QList<QQuickItem*> before = HeroFixture::itemsUnder(features);
-        int made = 0;
-        int dropped = 0;
-        qreal darkest = 1;
-        qreal brightest = 0;
-        for (QQuickItem* item : before) {
-            connect(item, &QObject::destroyed, this, [&dropped] { ++dropped; });
-            connect(item, &QQuickItem::childrenChanged, this, [&made] { ++made; });
-            connect(item, &QQuickItem::opacityChanged, this, [&, item] {
-                darkest = std::min(darkest, item->opacity());
-                brightest = std::max(brightest, item->opacity());
-            });
-        }
-        f.hero()->setProperty("index", 1);
-        QTest::qWait(700);
-
-        QCOMPARE(dropped, 0);
-        QCOMPARE(made, 0);
-        QVERIFY2(darkest >= 0.001 && darkest < 0.01, qPrintable(QString::number(darkest)));
-        QVERIFY2(brightest > 0.99 && brightest <= 0.999, qPrintable(QString::number(brightest)));
-        QVERIFY(f.shownTexts().contains(u"همبازی‌های آنلاین"_s));
     }
 
     // A refused password empties the field on screen; a good one hands the tokens to the

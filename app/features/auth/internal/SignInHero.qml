@@ -123,37 +123,24 @@ Item {
                 Column {
                     spacing: 22
 
-                    // All five cards stay in the scene and take turns by opacity, between a
-                    // trace and just under full: an opacity that crosses 0.001 (where Qt drops
-                    // the nodes) or 0.999 (where it moves them between its opaque and blended
-                    // lists), or a card made or dropped, rebuilds every batch of the window.
-                    // Each trace adds less than half a colour level.
-                    Item {
-                        id: cards
+                    CrossFadeSwitcher {
+                        id: featureSwitcher
 
-                        objectName: "heroCards"
                         width: Math.min(520, column.width) - 44
-                        implicitHeight: {
-                            for (let i = 0; i < children.length; ++i) {
-                                if (children[i].shown) {
-                                    return children[i].implicitHeight;
-                                }
-                            }
-                            return 0;
-                        }
-
-                        Repeater {
-                            model: root.features
-
-                            FeatureCard {
-                                required property int index
-                                required property var modelData
-
-                                width: cards.width
-                                feature: modelData
-                                shown: index === root.index
-                            }
-                        }
+                        duration: 520
+                        curveOut: []
+                        slideY: 0.25
+                        key: String(root.index)
+                        components: ({
+                                "0": feature,
+                                "1": feature,
+                                "2": feature,
+                                "3": feature,
+                                "4": feature
+                            })
+                        propertiesFor: key => ({
+                                    feature: root.features[Number(key)]
+                                })
                     }
                     Row {
                         objectName: "heroDots"
@@ -199,6 +186,69 @@ Item {
                             }
                         }
                     }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: feature
+
+        Item {
+            id: card
+
+            property var feature
+
+            implicitHeight: Math.max(54, texts.implicitHeight)
+
+            Rectangle {
+                id: badge
+
+                anchors.left: parent.left
+                anchors.top: parent.top
+                width: 54
+                height: 54
+                radius: 18
+                gradient: AccentGradient {}
+
+                CachedShadows {
+                    anchors.fill: parent
+                    z: -1
+                    radius: 18
+                    shadows: [{
+                            "color": Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.4),
+                            "blur": 22
+                        }]
+                }
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: card.feature.icon
+                    size: 28
+                    color: PaletteScope.palette.onAccent
+                }
+            }
+            Column {
+                id: texts
+
+                anchors.left: badge.right
+                anchors.leftMargin: 16
+                anchors.right: parent.right
+                spacing: 4
+
+                AppText {
+                    width: parent.width
+                    text: card.feature.title
+                    size: 18
+                    weight: 800
+                }
+                AppText {
+                    width: parent.width
+                    text: card.feature.text
+                    wrapMode: Text.Wrap
+                    size: 13.5
+                    weight: 500
+                    lineHeightFactor: 1.8
+                    color: PaletteScope.palette.textMuted
                 }
             }
         }

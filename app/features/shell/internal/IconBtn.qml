@@ -49,7 +49,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Item {
         id: badge
 
         objectName: "badge"
@@ -61,21 +61,39 @@ Item {
         anchors.rightMargin: -5
         height: 20
         width: Math.max(20, count.implicitWidth + 10)
-        radius: 10
-        color: button.p.danger
-        border.width: 2
-        border.color: button.p.background
 
-        AppText {
-            id: count
+        // What it draws, under a clip a little wider: it cuts nothing, but a clip starts a batch
+        // of its own, so while the badge pops in, its rectangle and count stay merged (scaled
+        // outside one, each needs a program of its own).
+        Item {
+            x: -4
+            y: -4
+            width: badge.width + 8
+            height: badge.height + 8
+            clip: true
 
-            objectName: "badgeText"
-            anchors.centerIn: parent
-            size: 10.5
-            weight: 800
-            lineHeightFactor: 1.1
-            color: "white"
-            text: button.badge
+            Rectangle {
+                x: 4
+                y: 4
+                width: badge.width
+                height: badge.height
+                radius: 10
+                color: button.p.danger
+                border.width: 2
+                border.color: button.p.background
+
+                AppText {
+                    id: count
+
+                    objectName: "badgeText"
+                    anchors.centerIn: parent
+                    size: 10.5
+                    weight: 800
+                    lineHeightFactor: 1.1
+                    color: "white"
+                    text: button.badge
+                }
+            }
         }
 
         NumberAnimation on scale  {

@@ -100,7 +100,6 @@ QCoro::Task<> runMain(engine::HostContext host, std::unique_ptr<QQmlComponent> r
 extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostContext* host) {
     using namespace korvane;
     keepImagesOutOfTextureAtlas(*host->window);
-    drawWithoutDepthBuffer(*host->window);
     std::unique_ptr<QQmlComponent> root(startCompilingRoot(*host));
     usePersianLocale();
     loadBundledFonts(host->dataFolder);

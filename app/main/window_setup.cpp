@@ -1,8 +1,5 @@
 #include "window_setup.h"
 
-#include <QQuickGraphicsConfiguration>
-#include <QQuickWindow>
-
 #include "ui/text/app_texts.h"
 
 namespace korvane {
@@ -31,15 +28,6 @@ QPoint centredOnDisplayUnderPointer(const QList<Display>& displays, QPoint point
     const QRect area = chosen->workArea;
     return {area.x() + (area.width() - size.width()) / 2,
             area.y() + (area.height() - size.height()) / 2};
-}
-
-void drawWithoutDepthBuffer(QQuickWindow& window) {
-    // With a depth buffer, Qt Quick draws opaque nodes front to back without blending and the
-    // rest after them with blending: each shader then needs a GL program per state, about 1 MB
-    // each under software GL. Drawn back to front with blending, every node looks the same.
-    QQuickGraphicsConfiguration configuration = window.graphicsConfiguration();
-    configuration.setDepthBufferFor2D(false);
-    window.setGraphicsConfiguration(configuration);
 }
 
 QCoro::Task<> applyWindowOptions(WindowChannel& window, ScreenChannel& screen) {

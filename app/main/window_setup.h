@@ -8,8 +8,6 @@
 #include "core/channels/screen_channel.h"
 #include "core/channels/window_channel.h"
 
-class QQuickWindow;
-
 namespace korvane {
 
 inline constexpr QSize kWindowSize{1240, 790};
@@ -19,9 +17,6 @@ inline constexpr QRgb kWindowBackground = 0xFF060912;
 // The top-left corner that centres a window of the given size on the work area of the
 // display holding the pointer, or of the primary display when the pointer is on none.
 QPoint centredOnDisplayUnderPointer(const QList<Display>& displays, QPoint pointer, QSize size);
-
-// Draws the window's scene, layers included, without a depth buffer. Call before it is shown.
-void drawWithoutDepthBuffer(QQuickWindow& window);
 
 // Prepares the frameless window; every option is applied, in order, before the next.
 QCoro::Task<> applyWindowOptions(WindowChannel& window, ScreenChannel& screen);

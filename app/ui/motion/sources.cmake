@@ -4,6 +4,7 @@ target_sources(korvane_app PRIVATE
     ui/motion/layer_echo.cpp ui/motion/layer_echo.h)
 qt_target_qml_sources(korvane_app QML_FILES
     ui/motion/AnimatedGradientText.qml
+    ui/motion/BatchRootClip.qml
     ui/motion/CrossFadeSwitcher.qml
     ui/motion/Pulse.qml
     ui/motion/Reveal.qml

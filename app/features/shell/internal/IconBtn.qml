@@ -62,21 +62,12 @@ Item {
         height: 20
         width: Math.max(20, count.implicitWidth + 10)
 
-        // What it draws, under a clip a little wider: it cuts nothing, but a clip starts a batch
-        // of its own, so while the badge pops in, its rectangle and count stay merged (scaled
-        // outside one, each needs a program of its own).
-        Item {
-            x: -4
-            y: -4
-            width: badge.width + 8
-            height: badge.height + 8
-            clip: true
+        // Its rectangle and count stay merged while it pops in.
+        BatchRootClip {
+            anchors.fill: parent
 
             Rectangle {
-                x: 4
-                y: 4
-                width: badge.width
-                height: badge.height
+                anchors.fill: parent
                 radius: 10
                 color: button.p.danger
                 border.width: 2

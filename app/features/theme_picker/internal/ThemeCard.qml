@@ -63,22 +63,14 @@ Item {
         ]
     }
 
-    // The face and all it holds, under a clip a little larger than the card, which nothing
-    // reaches: a clip starts a batch of its own, so the enlarged card's rounded rectangles are
-    // still drawn merged, without the extra program a scaled node outside one needs.
-    Item {
-        x: -2
-        y: -2
-        width: card.width + 4
-        height: card.height + 4
-        clip: true
+    // The face and all it holds: the enlarged card's rounded rectangles stay merged.
+    BatchRootClip {
+        anchors.fill: parent
+        margin: 2
 
         Rectangle {
             objectName: "face"
-            x: 2
-            y: 2
-            width: card.width
-            height: card.height
+            anchors.fill: parent
             radius: 26
             color: card.current.glass
             border.width: card.selected ? 2.2 : 1
@@ -88,8 +80,8 @@ Item {
         Column {
             id: content
 
-            x: 12
-            y: 12
+            x: 10
+            y: 10
             width: card.width - 20
 
             Item {
@@ -136,52 +128,41 @@ Item {
                         }
                     }
 
-                    // What it draws, under a clip far wider than its shadow: it cuts nothing, but a
-                    // clip starts a batch of its own, so while the badge pops in, its rectangle and
-                    // check mark stay merged (scaled outside one, each needs a program of its own).
-                    Item {
-                        x: -40
-                        y: -40
-                        width: badge.width + 80
-                        height: badge.height + 80
-                        clip: true
+                    // Its rectangle and check mark stay merged while it pops in; the margin is
+                    // wider than its shadow.
+                    BatchRootClip {
+                        anchors.fill: parent
+                        margin: 40
 
-                        Item {
-                            x: 40
-                            y: 40
-                            width: badge.width
-                            height: badge.height
+                        CachedShadows {
+                            anchors.fill: parent
+                            radius: 15
+                            shadows: [{
+                                    "color": card.withAlpha(card.palette.accent, 0.6),
+                                    "blur": 14
+                                }]
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 15
+                            gradient: Gradient {
+                                orientation: Gradient.Horizontal
 
-                            CachedShadows {
-                                anchors.fill: parent
-                                radius: 15
-                                shadows: [{
-                                        "color": card.withAlpha(card.palette.accent, 0.6),
-                                        "blur": 14
-                                    }]
-                            }
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: 15
-                                gradient: Gradient {
-                                    orientation: Gradient.Horizontal
-
-                                    GradientStop {
-                                        position: 0
-                                        color: card.palette.accent2
-                                    }
-                                    GradientStop {
-                                        position: 1
-                                        color: card.palette.accent
-                                    }
+                                GradientStop {
+                                    position: 0
+                                    color: card.palette.accent2
+                                }
+                                GradientStop {
+                                    position: 1
+                                    color: card.palette.accent
                                 }
                             }
-                            AppIcon {
-                                anchors.centerIn: parent
-                                name: "check_rounded"
-                                size: 19
-                                color: card.palette.onAccent
-                            }
+                        }
+                        AppIcon {
+                            anchors.centerIn: parent
+                            name: "check_rounded"
+                            size: 19
+                            color: card.palette.onAccent
                         }
                     }
                 }

@@ -10,7 +10,7 @@ Item {
 
     property Item content: null
     // Where the switcher puts the child.
-    readonly property Item holder: childArea
+    readonly property Item holder: batchRoot.area
     property bool leaving: false
     property real progress: 0
     property int duration: 320
@@ -45,26 +45,13 @@ Item {
         y: slot.slideY * slot.height * (1 - slot.curved)
     }
 
-    // A slot that scales holds its child under a clip far wider than anything the child draws:
-    // it cuts nothing, but a clip is a batch root, so the child's batches stay merged while the
-    // slot scales (a batch of a scaled node would need a GL program of its own).
-    Item {
-        readonly property real margin: 1000
+    // A slot that scales holds its child under a clip far wider than anything the child draws.
+    BatchRootClip {
+        id: batchRoot
 
-        x: -margin
-        y: -margin
-        width: slot.width + 2 * margin
-        height: slot.height + 2 * margin
-        clip: slot.scaleFrom !== 1 && !slot.clip
-
-        Item {
-            id: childArea
-
-            x: parent.margin
-            y: parent.margin
-            width: slot.width
-            height: slot.height
-        }
+        anchors.fill: parent
+        margin: 1000
+        clips: slot.scaleFrom !== 1 && !slot.clip
     }
 
     NumberAnimation {

@@ -3,9 +3,10 @@
 #include <QSGGeometryNode>
 #include <QSGMaterial>
 
-#include <cmath>
 #include <cstring>
 #include <numbers>
+
+#include "ui/backdrop/backdrop_vignette.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,46 +14,35 @@ namespace korvane {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-// The geometry is rebased this often, so the shader's time stays where a float keeps
-// sub-millisecond steps.
-constexpr double kEpochSeconds = 512;
+// The shaders' arrays hold this many particles.
+constexpr int kParticles = 46;
+static_assert(BackdropModel::kParticleCount == kParticles);
 
 struct ParticleVertex {
-    float x, y;       // a corner of the bounds
-    float motion[4];  // x and y as fractions of the area at the epoch, speed, depth
-    float shape[4];   // radius, sway and pulse phases at the epoch, share of accent2
+    float x, y;  // a corner of the bounds
+    float index;
 };
 
 const QSGGeometry::AttributeSet& particleAttributes() {
     static const QSGGeometry::Attribute attributes[] = {
         QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType,
                                                         QSGGeometry::PositionAttribute),
-        QSGGeometry::Attribute::createWithAttributeType(1, 4, QSGGeometry::FloatType,
-                                                        QSGGeometry::UnknownAttribute),
-        QSGGeometry::Attribute::createWithAttributeType(2, 4, QSGGeometry::FloatType,
+        QSGGeometry::Attribute::createWithAttributeType(1, 1, QSGGeometry::FloatType,
                                                         QSGGeometry::UnknownAttribute)};
-    static const QSGGeometry::AttributeSet set = {3, sizeof(ParticleVertex), attributes};
+    static const QSGGeometry::AttributeSet set = {2, sizeof(ParticleVertex), attributes};
     return set;
+}
+
+float mix(double from, double to, double share) {
+    return static_cast<float>(from + (to - from) * share);
 }
 
 // The shader's uniform block after the matrix and the opacity.
 struct ParticleUniforms {
-    float time;
     float itemSize[2];
-    float parallax[2];
-    float peakAlpha;
-    float padding;
-    float accent[4];
-    float accent2[4];
-    float vignette[4];
+    float place[kParticles][4];   // centre, outer radius
+    float colour[kParticles][4];  // premultiplied
 };
-
-void setColour(float (&target)[4], const QColor& colour) {
-    target[0] = colour.redF();
-    target[1] = colour.greenF();
-    target[2] = colour.blueF();
-    target[3] = colour.alphaF();
-}
 
 class ParticleMaterial : public QSGMaterial {
 public:
@@ -88,7 +78,7 @@ public:
         const float opacity = state.opacity();
         std::memcpy(data + 64, &opacity, 4);
         const auto* material = static_cast<ParticleMaterial*>(newMaterial);
-        std::memcpy(data + 68, &material->uniforms, sizeof(ParticleUniforms));
+        std::memcpy(data + 72, &material->uniforms, sizeof(ParticleUniforms));
         return true;
     }
 };
@@ -100,7 +90,6 @@ QSGMaterialShader* ParticleMaterial::createShader(QSGRendererInterface::RenderMo
 struct ParticleNode : QSGGeometryNode {
     QSGGeometry geometry{particleAttributes(), 0, 0, QSGGeometry::UnsignedShortType};
     ParticleMaterial material;
-    double epoch = -1;
     QSizeF size;
 
     ParticleNode() {
@@ -111,9 +100,8 @@ struct ParticleNode : QSGGeometryNode {
 
     // One quad a particle, all at the corners of bounds larger than anywhere a particle can
     // stray (sway, lean and radius), which is what the renderer takes for their extent.
-    void write(const QList<BackdropParticle>& particles) {
-        const int count = static_cast<int>(particles.size());
-        geometry.allocate(count * 4, count * 6);
+    void write() {
+        geometry.allocate(kParticles * 4, kParticles * 6);
         const double margin = 0.012 * size.width() + 40;
         const float left = static_cast<float>(-margin);
         const float top = static_cast<float>(-margin);
@@ -122,22 +110,9 @@ struct ParticleNode : QSGGeometryNode {
         const float corners[4][2] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
         auto* v = static_cast<ParticleVertex*>(geometry.vertexData());
         quint16* index = geometry.indexDataAsUShort();
-        for (int i = 0; i < count; ++i) {
-            const BackdropParticle& p = particles[i];
-            const double y = std::fmod(std::fmod(p.y - p.speed * epoch, 1.0) + 1.0, 1.0);
-            const ParticleVertex base{0,
-                                      0,
-                                      {static_cast<float>(p.x), static_cast<float>(y),
-                                       static_cast<float>(p.speed), static_cast<float>(p.depth)},
-                                      {static_cast<float>(p.size),
-                                       static_cast<float>(std::fmod(p.phase + 0.4 * epoch, kTwoPi)),
-                                       static_cast<float>(std::fmod(p.phase + 1.4 * epoch, kTwoPi)),
-                                       static_cast<float>(p.phase / kTwoPi)}};
+        for (int i = 0; i < kParticles; ++i) {
             for (const auto& corner : corners) {
-                *v = base;
-                v->x = corner[0];
-                v->y = corner[1];
-                ++v;
+                *v++ = {corner[0], corner[1], static_cast<float>(i)};
             }
             const auto first = static_cast<quint16>(i * 4);
             for (const int k : {0, 1, 2, 1, 3, 2}) {
@@ -179,23 +154,36 @@ QSGNode* BackdropParticles::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
     if (node == nullptr) {
         node = new ParticleNode;
     }
-    const double t = model_->time();
-    const double epoch = std::floor(t / kEpochSeconds) * kEpochSeconds;
-    if (epoch != node->epoch || size() != node->size) {
-        node->epoch = epoch;
+    if (size() != node->size) {
         node->size = size();
-        node->write(model_->particles());
+        node->write();
     }
     ParticleUniforms& u = node->material.uniforms;
-    u.time = static_cast<float>(t - epoch);
     u.itemSize[0] = static_cast<float>(width());
     u.itemSize[1] = static_cast<float>(height());
-    u.parallax[0] = static_cast<float>(model_->parallax().x());
-    u.parallax[1] = static_cast<float>(model_->parallax().y());
-    u.peakAlpha = light_ ? 0.3f : 0.22f;
-    setColour(u.accent, accent_);
-    setColour(u.accent2, accent2_);
-    setColour(u.vignette, vignette_);
+    const double t = model_->time();
+    const QPointF lean = model_->parallax();
+    const QList<BackdropParticle>& particles = model_->particles();
+    for (int i = 0; i < kParticles; ++i) {
+        const BackdropParticle& p = particles[i];
+        const QPointF centre = BackdropModel::particleCentre(p, size(), t, lean);
+        // Between the accents by its phase, then as it shows through the vignette.
+        const double share = p.phase / kTwoPi;
+        const double veiled = vignette_.alphaF() * BackdropVignette::strength(centre, size());
+        const float tint[3] = {mix(accent_.redF(), accent2_.redF(), share),
+                               mix(accent_.greenF(), accent2_.greenF(), share),
+                               mix(accent_.blueF(), accent2_.blueF(), share)};
+        const float alpha = mix(accent_.alphaF(), accent2_.alphaF(), share) *
+                            static_cast<float>(BackdropModel::particleAlpha(p, t, light_));
+        u.colour[i][0] = mix(tint[0], vignette_.redF(), veiled) * alpha;
+        u.colour[i][1] = mix(tint[1], vignette_.greenF(), veiled) * alpha;
+        u.colour[i][2] = mix(tint[2], vignette_.blueF(), veiled) * alpha;
+        u.colour[i][3] = alpha;
+        u.place[i][0] = static_cast<float>(centre.x());
+        u.place[i][1] = static_cast<float>(centre.y());
+        u.place[i][2] = static_cast<float>(p.size + 0.5);
+        u.place[i][3] = 0;
+    }
     node->markDirty(QSGNode::DirtyMaterial);
     return node;
 }

@@ -9,11 +9,10 @@
 
 namespace korvane {
 
-// The backdrop's 46 particles as one scene-graph node of discs. Their geometry holds what is
-// fixed about each particle and is written again only with the size (and every few minutes, to
-// keep the shader's time small); each frame sets the time, the lean and the colours, and the
-// vertex shader moves, fades and tints them as the model says. So a frame leaves the scene's
-// batches as they are.
+// The backdrop's 46 particles as one scene-graph node of discs. Their geometry is written again
+// only with the size; each frame sets where each disc stands and its colour, faded and tinted as
+// the model says, as uniforms, and the shaders move the quads there. So a frame leaves the
+// scene's batches as they are.
 class BackdropParticles : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -122,7 +122,7 @@ private Q_SLOTS:
 
     // The particles are drawn where the model puts them, faded as it says, tinted between the
     // two accents and through the vignette, and nothing is drawn away from them: at the start,
-    // after wrapping round, leaning, and long after, where the drawing rebases its clock.
+    // after wrapping round, leaning, and long after.
     void particlesDrawWhereTheModelSays_data() {
         QTest::addColumn<double>("t");
         QTest::addColumn<bool>("light");

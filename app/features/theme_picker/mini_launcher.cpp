@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QSGGeometryNode>
 
 #include <cmath>
 #include <numbers>
@@ -175,6 +176,19 @@ void MiniLauncher::paint(QPainter* painter) {
     painter->drawRect(glow2Rect_);
     painter->restore();
     painter->drawImage(QPointF(0, 0), chrome_);
+}
+
+QSGNode* MiniLauncher::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    QSGNode* node = QQuickPaintedItem::updatePaintNode(old, data);
+    // Drawn with the fading texture material at full opacity as well (the same pixels): a
+    // window that shows no other opaque texture then links no GL program for one.
+    if (node != nullptr && node->type() == QSGNode::GeometryNodeType) {
+        auto* geometryNode = static_cast<QSGGeometryNode*>(node);
+        if (geometryNode->opaqueMaterial() != nullptr) {
+            geometryNode->setOpaqueMaterial(nullptr);
+        }
+    }
+    return node;
 }
 
 }  // namespace korvane

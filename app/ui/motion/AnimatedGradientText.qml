@@ -29,11 +29,8 @@ Item {
     // accent, accent2, accent again across one box width, moved by the sweep. The texture is
     // sampled smoothly: the text's width is fractional. The logo tile's shader draws the fill,
     // with a clear face and no ring: the two share one GL program.
-    AppText {
-        id: label
-
+    Item {
         anchors.fill: parent
-        color: "white"
         layer.enabled: true
         layer.smooth: true
         layer.effect: ShaderEffect {
@@ -53,6 +50,20 @@ Item {
             readonly property real startAngle: 0
 
             fragmentShader: "qrc:/korvane/ui/brand/shaders/brand_fill.frag.qsb"
+        }
+
+        // The window draws its text under clips, and Qt links one GL program for clipped text
+        // and one for unclipped: under a clip that cuts nothing, the texture's text shares the
+        // window's.
+        BatchRootClip {
+            anchors.fill: parent
+
+            AppText {
+                id: label
+
+                anchors.fill: parent
+                color: "white"
+            }
         }
     }
 }

@@ -9,6 +9,8 @@ ThemedRoot {
     required property LauncherAppState appState
 
     anchors.fill: parent
+    // The backdrop covers the window.
+    filled: false
 
     Binding {
         target: PaletteScope

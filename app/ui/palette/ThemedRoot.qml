@@ -7,6 +7,9 @@ Item {
     id: themed
 
     default property alias content: mirrored.data
+    // Whether the palette's background fills the root. A root whose content covers it all leaves
+    // it out: covered, it would still be drawn and depth-tested every frame.
+    property bool filled: true
 
     readonly property var current: PaletteScope.palette
 
@@ -27,6 +30,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        visible: themed.filled
         color: themed.current.background
     }
 

@@ -3,10 +3,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QSGGeometryNode>
 
 #include <cmath>
 #include <numbers>
+
+#include "ui/scene/fading_material.h"
 
 namespace korvane {
 namespace {
@@ -179,16 +180,7 @@ void MiniLauncher::paint(QPainter* painter) {
 }
 
 QSGNode* MiniLauncher::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
-    QSGNode* node = QQuickPaintedItem::updatePaintNode(old, data);
-    // Drawn with the fading texture material at full opacity as well (the same pixels): a
-    // window that shows no other opaque texture then links no GL program for one.
-    if (node != nullptr && node->type() == QSGNode::GeometryNodeType) {
-        auto* geometryNode = static_cast<QSGGeometryNode*>(node);
-        if (geometryNode->opaqueMaterial() != nullptr) {
-            geometryNode->setOpaqueMaterial(nullptr);
-        }
-    }
-    return node;
+    return drawWithFadingMaterialOnly(QQuickPaintedItem::updatePaintNode(old, data));
 }
 
 }  // namespace korvane

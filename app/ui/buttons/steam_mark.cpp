@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/scene/fading_material.h"
+
 namespace korvane {
 
 namespace {
@@ -64,6 +66,11 @@ void SteamMark::setColor(const QColor& color) {
 
 void SteamMark::paint(QPainter* painter) {
     paintSteamMark(*painter, size_, color_);
+}
+
+// On sign-in the mark is the only texture drawn at full opacity.
+QSGNode* SteamMark::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    return drawWithFadingMaterialOnly(QQuickPaintedItem::updatePaintNode(old, data));
 }
 
 }  // namespace korvane

@@ -27,6 +27,9 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
 Q_SIGNALS:
     void sizeChanged();
     void colorChanged();

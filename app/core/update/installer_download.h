@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QObject>
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
-
-#include "sha256_stream.h"
 
 class QNetworkReply;
 
@@ -46,7 +45,7 @@ private:
     QNetworkReply* reply_;
     QFile file_;
     QByteArray buffer_ = QByteArray(256 * 1024, Qt::Uninitialized);
-    Sha256Stream hash_;
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
     QString digest_;
     QTimer headTimer_;
     qint64 fallbackSize_;

@@ -1,12 +1,42 @@
 #include "update_signature.h"
 
-#include <openssl/evp.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
-#include <memory>
 #include <optional>
+
+#include "ed25519/ed25519_library.h"
 
 namespace korvane {
 namespace {
+
+using ed25519_library::VerifyFunction;
+
+struct CheckLibrary {
+    QString folder;
+    VerifyFunction verify = nullptr;
+};
+
+CheckLibrary& checkLibrary() {
+    static CheckLibrary library;
+    return library;
+}
+
+// Opened at the first check and kept loaded (a QLibrary leaves it loaded when it goes); a
+// library not found is looked for again at the next check.
+VerifyFunction verifyFunction() {
+    CheckLibrary& library = checkLibrary();
+    if (library.verify == nullptr) {
+        const QString folder = library.folder.isEmpty() ? QCoreApplication::applicationDirPath() +
+                                                              QStringLiteral("/data")
+                                                        : library.folder;
+        QLibrary file(QDir(folder).filePath(QLatin1String(ed25519_library::kBaseName)));
+        library.verify =
+            reinterpret_cast<VerifyFunction>(file.resolve(ed25519_library::kVerifySymbol));
+    }
+    return library.verify;
+}
 
 std::optional<QByteArray> decodeBase64(const QString& text, qsizetype expectedSize) {
     const auto decoded = QByteArray::fromBase64Encoding(
@@ -17,11 +47,19 @@ std::optional<QByteArray> decodeBase64(const QString& text, qsizetype expectedSi
     return decoded.decoded;
 }
 
+const unsigned char* bytes(const QByteArray& data) {
+    return reinterpret_cast<const unsigned char*>(data.constData());
+}
+
 }  // namespace
 
 QByteArray signedUpdateMessage(const QByteArray& tag, const QString& version,
                                const QString& digest) {
     return tag + version.toUtf8() + '|' + digest.toLower().toUtf8();
+}
+
+void setSignatureLibraryFolder(const QString& folder) {
+    checkLibrary() = CheckLibrary{folder, nullptr};
 }
 
 bool verifyEd25519(const QString& publicKeyBase64, const QByteArray& message,
@@ -31,22 +69,9 @@ bool verifyEd25519(const QString& publicKeyBase64, const QByteArray& message,
     if (!key || !signature) {
         return false;
     }
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                    reinterpret_cast<const unsigned char*>(key->constData()),
-                                    static_cast<size_t>(key->size())),
-        &EVP_PKEY_free);
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                          &EVP_MD_CTX_free);
-    if (!pkey || !context ||
-        EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, pkey.get()) != 1) {
-        return false;
-    }
-    return EVP_DigestVerify(context.get(),
-                            reinterpret_cast<const unsigned char*>(signature->constData()),
-                            static_cast<size_t>(signature->size()),
-                            reinterpret_cast<const unsigned char*>(message.constData()),
-                            static_cast<size_t>(message.size())) == 1;
+    const VerifyFunction verify = verifyFunction();
+    return verify != nullptr && verify(bytes(*key), bytes(*signature), bytes(message),
+                                       static_cast<std::size_t>(message.size())) == 1;
 }
 
 }  // namespace korvane

@@ -9,7 +9,12 @@ namespace korvane {
 QByteArray signedUpdateMessage(const QByteArray& tag, const QString& version,
                                const QString& digest);
 
-// Ed25519 check of a Base64 signature with a Base64 public key. Any error gives false.
+// Where the check's library is looked for: the module's folder. Until set, data/ beside the
+// program.
+void setSignatureLibraryFolder(const QString& folder);
+
+// Ed25519 check of a Base64 signature with a Base64 public key. Any error, a missing check
+// library included, gives false.
 bool verifyEd25519(const QString& publicKeyBase64, const QByteArray& message,
                    const QString& signatureBase64);
 

@@ -3,6 +3,7 @@
 #include "core/update/update_signature.h"
 #include "ed25519_test_key.h"
 
+using korvane::setSignatureLibraryFolder;
 using korvane::signedUpdateMessage;
 using korvane::verifyEd25519;
 
@@ -95,6 +96,40 @@ private Q_SLOTS:
         QFETCH(QString, signature);
         QFETCH(bool, valid);
         QCOMPARE(verifyEd25519(publicKey, message, signature), valid);
+    }
+
+    // The check lives in a library opened at the first check; without it nothing verifies.
+    void refusesWithoutTheCheckLibrary_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("strayFile");
+        QTest::newRow("no library") << QString() << QByteArray();
+        QTest::newRow("not a library") << QString() << QByteArray("not a library");
+        QTest::newRow("library without the check")
+            << QStringLiteral(KORVANE_LIBRARY_WITHOUT_CHECK_DIR) << QByteArray();
+    }
+    void refusesWithoutTheCheckLibrary() {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, strayFile);
+        const korvane::test::Ed25519TestKey key;
+        const QByteArray signedText = "tag|0.3.1|aa";
+        const QString signature = key.signBase64(signedText);
+        QVERIFY(verifyEd25519(key.publicKeyBase64(), signedText, signature));
+
+        const QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        if (folder.isEmpty()) {
+            folder = empty.path();
+        }
+        if (!strayFile.isEmpty()) {
+            QFile file(QDir(folder).filePath(QStringLiteral(KORVANE_CHECK_LIBRARY_FILE)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(strayFile);
+        }
+        setSignatureLibraryFolder(folder);
+        const bool verified = verifyEd25519(key.publicKeyBase64(), signedText, signature);
+        setSignatureLibraryFolder(QString());
+        QVERIFY(!verified);
+        QVERIFY(verifyEd25519(key.publicKeyBase64(), signedText, signature));
     }
 };
 

@@ -27,11 +27,15 @@ Item {
         property point offset
     }
 
+    // The content's opacity stays between a trace and just under full, each less than half a
+    // colour level from 0 and 1: Qt drops nodes below 0.001 from the scene and moves them
+    // between its blended and opaque lists at 0.999, and crossing either rebuilds every batch of
+    // the window (each an entrance's start and end, on every screen).
     Item {
         id: holder
 
         anchors.fill: parent
-        opacity: Math.max(0, Math.min(1, entrance.eased))
+        opacity: Math.max(0.0015, Math.min(0.999, entrance.eased))
         transform: Translate {
             x: entrance.offset.x * (1 - entrance.eased)
             y: entrance.offset.y * (1 - entrance.eased)

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -84,7 +85,7 @@ private Q_SLOTS:
             create(engine_, u"Reveal"_s, u"offset: Qt.point(0, 24); duration: 650"_s);
         QVERIFY(reveal);
         clock.advanceBy(0);
-        QCOMPARE(shownOpacity(*reveal), 0.0);
+        QVERIFY(shownOpacity(*reveal) < 0.002);
         QCOMPARE(shownY(*reveal), 24.0);
         clock.advanceBy(200);
         QVERIFY(shownOpacity(*reveal) > 0.5);
@@ -92,16 +93,37 @@ private Q_SLOTS:
         // Later changes do not touch a running entrance.
         reveal->setProperty("offset", QPointF(0, 500));
         clock.advanceBy(500);
-        QCOMPARE(shownOpacity(*reveal), 1.0);
+        QVERIFY(shownOpacity(*reveal) > 0.99);
         QCOMPARE(shownY(*reveal), 0.0);
+    }
+
+    void revealStaysInTheScene() {
+        korvane::test::ManualAnimationDriver clock;
+        const auto reveal = create(engine_, u"Reveal"_s, u"duration: 650"_s);
+        QVERIFY(reveal);
+        clock.advanceBy(0);
+        QQuickItem* holder = child(*reveal)->parentItem();
+        qreal faintest = holder->opacity();
+        qreal fullest = faintest;
+        connect(holder, &QQuickItem::opacityChanged, this, [&] {
+            faintest = std::min(faintest, holder->opacity());
+            fullest = std::max(fullest, holder->opacity());
+        });
+        for (int elapsed = 0; elapsed < 1000; elapsed += 16) {
+            clock.advanceBy(16);
+        }
+        // Qt's scene graph leaves out what is drawn at less than a thousandth, and takes what is
+        // drawn at more than 0.999 for opaque: crossing either rebuilds every batch.
+        QVERIFY2(faintest >= 0.001 && faintest < 0.002, qPrintable(QString::number(faintest)));
+        QVERIFY2(fullest > 0.99 && fullest <= 0.999, qPrintable(QString::number(fullest)));
     }
 
     void revealWaitsForItsDelay() {
         const auto reveal = create(engine_, u"Reveal"_s, u"delay: 300; duration: 50"_s);
         QVERIFY(reveal);
         QTest::qWait(200);
-        QCOMPARE(shownOpacity(*reveal), 0.0);
-        QTRY_COMPARE_WITH_TIMEOUT(shownOpacity(*reveal), 1.0, 2000);
+        QVERIFY(shownOpacity(*reveal) < 0.002);
+        QTRY_VERIFY_WITH_TIMEOUT(shownOpacity(*reveal) > 0.99, 2000);
     }
 
     void revealGoneBeforeItsDelayLeavesNothing() {

@@ -37,9 +37,18 @@ Item {
         }
     }
 
-    NotificationsPanel {
+    // The bell's panel, made at its first tap: most sessions never open it.
+    Loader {
         id: notifications
 
-        shell: shell.model
+        function show() {
+            active = true;
+            item.show();
+        }
+
+        active: false
+        sourceComponent: NotificationsPanel {
+            shell: shell.model
+        }
     }
 }

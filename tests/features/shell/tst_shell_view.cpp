@@ -148,6 +148,32 @@ private Q_SLOTS:
         QTest::mouseClick(&v.window, Qt::LeftButton, {}, QPoint(800, 600));
         QTRY_COMPARE(itemsNamed(v.window.contentItem(), u"notificationBox"_s).size(), 0);
     }
+
+    // A button's tip is made at the first hover, shows its text while the pointer is on the
+    // button and hides when it leaves.
+    void tipIsMadeAtTheFirstHover() {
+        ShellView v;
+        QVERIFY(v.view);
+        QQuickItem* button = v.named(u"signOut"_s);
+        QVERIFY(button);
+        const auto tip = [button]() -> QObject* {
+            for (QObject* child : button->findChildren<QObject*>()) {
+                if (QString::fromLatin1(child->metaObject()->className())
+                        .startsWith("AppToolTip"_L1)) {
+                    return child;
+                }
+            }
+            return nullptr;
+        };
+        QVERIFY(!tip());
+        const QPointF centre(button->width() / 2, button->height() / 2);
+        QTest::mouseMove(&v.window, button->mapToScene(centre).toPoint());
+        QTRY_VERIFY(tip() && tip()->property("visible").toBool());
+        QVERIFY(!button->property("toolTip").toString().isEmpty());
+        QCOMPARE(tip()->property("text"), button->property("toolTip"));
+        QTest::mouseMove(&v.window, QPoint(800, 400));
+        QTRY_VERIFY(!tip()->property("visible").toBool());
+    }
 };
 
 QTEST_MAIN(TstShellView)

@@ -140,10 +140,19 @@ SectionCard {
                             }
                             HoverHandler {
                                 id: chipHover
+
+                                onHoveredChanged: chipTip.active = true
                             }
-                            AppToolTip {
-                                visible: chipHover.hovered
-                                text: chip.modelData.name
+                            // Made at the first hover.
+                            Loader {
+                                id: chipTip
+
+                                anchors.fill: parent
+                                active: false
+                                sourceComponent: AppToolTip {
+                                    visible: chipHover.hovered
+                                    text: chip.modelData.name
+                                }
                             }
                         }
                     }

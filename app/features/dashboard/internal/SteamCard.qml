@@ -23,13 +23,21 @@ SectionCard {
             id: refreshHover
 
             cursorShape: Qt.PointingHandCursor
+            onHoveredChanged: refreshTip.active = true
         }
         TapHandler {
             onTapped: root.model.refresh()
         }
-        AppToolTip {
-            visible: refreshHover.hovered
-            text: DashboardTexts.steamRefresh
+        // Made at the first hover.
+        Loader {
+            id: refreshTip
+
+            anchors.fill: parent
+            active: false
+            sourceComponent: AppToolTip {
+                visible: refreshHover.hovered
+                text: DashboardTexts.steamRefresh
+            }
         }
     }
 

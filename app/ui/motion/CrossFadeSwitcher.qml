@@ -24,6 +24,10 @@ Item {
     property real slideY: 0
     property real scaleFrom: 1
     property bool fadesLinearly: false
+    // Children fade between a trace and just under full opacity, each less than half a colour
+    // level from 0 and 1: Qt rebuilds every batch of the window when an opacity crosses 0.001 or
+    // 0.999, so a switcher that turns on its own stays clear of both.
+    property bool staysInScene: false
     // Children fill the switcher; else each keeps its own height, stacked at the top.
     property bool fills: false
     // The first child is simply there, or it runs the transition in too.
@@ -95,6 +99,7 @@ Item {
             slideY: root.slideY
             scaleFrom: root.scaleFrom
             fadesLinearly: root.fadesLinearly
+            staysInScene: root.staysInScene
             // A clipping switcher's clip, repeated inside a slot that fills it: at rest it cuts
             // nothing more, and a clip is a batch root, so a scaled child's batches stay merged
             // (no program of their own while it scales).

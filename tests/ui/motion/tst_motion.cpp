@@ -193,6 +193,50 @@ private Q_SLOTS:
         QCOMPARE(shown(), u"later"_s);
     }
 
+    void switcherFadesWithinItsBounds_data() {
+        QTest::addColumn<bool>("staysInScene");
+        QTest::addColumn<double>("faintestAllowed");
+        QTest::addColumn<double>("fullestAllowed");
+        QTest::newRow("plain") << false << 0.0 << 1.0;
+        // Qt's scene graph leaves out what is drawn at less than a thousandth, and takes what is
+        // drawn at more than 0.999 for opaque: crossing either rebuilds every batch.
+        QTest::newRow("stays in scene") << true << 0.0015 << 0.999;
+    }
+    void switcherFadesWithinItsBounds() {
+        QFETCH(bool, staysInScene);
+        QFETCH(double, faintestAllowed);
+        QFETCH(double, fullestAllowed);
+        korvane::test::ManualAnimationDriver clock;
+        QQmlComponent component(&engine_);
+        component.setData(
+            u"import QtQuick\nimport Korvane.App\nCrossFadeSwitcher {\n"
+            "width: 100; duration: 100; key: \"a\"; staysInScene: %1\n"
+            "components: ({ a: card, b: card })\n"
+            "Component { id: card; Item { implicitHeight: 40 } } }"_s
+                .arg(staysInScene ? u"true"_s : u"false"_s)
+                .toUtf8(),
+            QUrl(u"qrc:/tst_motion/Turning.qml"_s));
+        std::unique_ptr<QQuickItem> switcher(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(switcher, qPrintable(component.errorString()));
+        qreal faintest = 1;
+        qreal fullest = 0;
+        const auto follow = [&] {
+            for (int step = 0; step < 12; ++step) {
+                clock.advanceBy(16);
+                for (QQuickItem* slot : switcher->childItems()) {
+                    faintest = std::min(faintest, slot->opacity());
+                    fullest = std::max(fullest, slot->opacity());
+                }
+            }
+        };
+        follow();
+        switcher->setProperty("key", u"b"_s);
+        follow();
+        QVERIFY2(qFuzzyCompare(1 + faintest, 1 + faintestAllowed),
+                 qPrintable(QString::number(faintest)));
+        QVERIFY2(qFuzzyCompare(fullest, fullestAllowed), qPrintable(QString::number(fullest)));
+    }
+
     // The pulse follows the shared decorative ticker: one breath of 2.8 s, eased each way.
     void pulseBreathesBetweenItsBounds() {
         QQuickWindow window;

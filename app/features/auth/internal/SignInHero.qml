@@ -130,6 +130,8 @@ Item {
                         duration: 520
                         curveOut: []
                         slideY: 0.25
+                        // It turns every four seconds for as long as the screen shows.
+                        staysInScene: true
                         key: String(root.index)
                         components: ({
                                 "0": feature,

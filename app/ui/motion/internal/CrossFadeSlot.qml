@@ -20,7 +20,9 @@ Item {
     property real slideY: 0
     property real scaleFrom: 1
     property bool fadesLinearly: false
+    property bool staysInScene: false
     readonly property real curved: CurveMath.bezier(progress, leaving ? curveOut : curveIn)
+    readonly property real shown: fadesLinearly ? progress : curved
 
     signal gone
 
@@ -37,7 +39,7 @@ Item {
     }
 
     implicitHeight: content ? content.implicitHeight : 0
-    opacity: fadesLinearly ? progress : curved
+    opacity: staysInScene ? Math.max(0.0015, Math.min(0.999, shown)) : shown
     scale: scaleFrom + (1 - scaleFrom) * curved
     enabled: !leaving
     transform: Translate {

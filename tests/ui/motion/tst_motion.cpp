@@ -237,7 +237,8 @@ private Q_SLOTS:
         QVERIFY2(qFuzzyCompare(fullest, fullestAllowed), qPrintable(QString::number(fullest)));
     }
 
-    // The pulse follows the shared decorative ticker: one breath of 2.8 s, eased each way.
+    // The pulse follows the shared decorative ticker: one breath of 2.8 s, eased each way, its
+    // top just under full (crossing 0.999 rebuilds every batch).
     void pulseBreathesBetweenItsBounds() {
         QQuickWindow window;
         window.show();
@@ -255,13 +256,13 @@ private Q_SLOTS:
             highest = std::max(highest, shownOpacity(*pulse));
         }
         QVERIFY(lowest >= 0.4 - 1e-9 && lowest < 0.41);
-        QVERIFY(highest <= 1.0 && highest > 0.99);
+        QVERIFY(highest <= 0.999 && highest > 0.99);
         // One breath is 2.8 s: back at the lowest then; a new run starts a new breath.
         pulse->setVisible(false);
         pulse->setVisible(true);
         const qint64 again = ticker.elapsedUs();
         Q_EMIT ticker.frame(again + 1'400'000);
-        QVERIFY(std::abs(shownOpacity(*pulse) - 1.0) < 1e-4);
+        QVERIFY(std::abs(shownOpacity(*pulse) - 0.999) < 1e-4);
         Q_EMIT ticker.frame(again + 2'800'000);
         QVERIFY(std::abs(shownOpacity(*pulse) - 0.4) < 1e-4);
         // Minimised or hidden, nothing advances and the ticker stops.

@@ -19,7 +19,7 @@
 #include "core/channels/host_channels.h"
 #include "core/channels/screen_channel.h"
 #include "core/channels/window_channel.h"
-#include "core/update/update_signature.h"
+#include "core/update/update_crypto.h"
 #include "host_context.h"
 #include "main/fonts.h"
 #include "main/launcher_app_state.h"
@@ -105,7 +105,7 @@ extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostConte
     usePersianLocale();
     loadBundledFonts(host->dataFolder);
     Assets::setDataFolder(host->dataFolder);
-    setSignatureLibraryFolder(host->dataFolder);
+    setUpdateCryptoFolder(host->dataFolder);
     startDetached(runMain(*host, std::move(root)), [](std::exception_ptr failure) {
         try {
             std::rethrow_exception(failure);

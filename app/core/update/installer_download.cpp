@@ -68,7 +68,7 @@ void InstallerDownload::onData() {
             fail(kDownloadFailed);
             return;
         }
-        hash_.addData(QByteArrayView(buffer_.constData(), read));
+        hash_.add(QByteArrayView(buffer_.constData(), read));
         received_ += read;
     }
     if (received_ > before && total_ >= 1 && onProgress_) {
@@ -87,7 +87,7 @@ void InstallerDownload::onReplyFinished() {
         return;
     }
     file_.close();
-    digest_ = QString::fromLatin1(hash_.result().toHex());
+    digest_ = hash_.finishHex();
     done_ = true;
     headTimer_.stop();
     QMetaObject::invokeMethod(this, &InstallerDownload::finished, Qt::QueuedConnection);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QObject>
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
+
+#include "sha256_stream.h"
 
 class QNetworkReply;
 
@@ -45,7 +46,7 @@ private:
     QNetworkReply* reply_;
     QFile file_;
     QByteArray buffer_ = QByteArray(256 * 1024, Qt::Uninitialized);
-    QCryptographicHash hash_{QCryptographicHash::Sha256};
+    Sha256Stream hash_;
     QString digest_;
     QTimer headTimer_;
     qint64 fallbackSize_;

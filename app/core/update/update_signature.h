@@ -9,11 +9,7 @@ namespace korvane {
 QByteArray signedUpdateMessage(const QByteArray& tag, const QString& version,
                                const QString& digest);
 
-// Where the check's library is looked for: the module's folder. Until set, data/ beside the
-// program.
-void setSignatureLibraryFolder(const QString& folder);
-
-// Ed25519 check of a Base64 signature with a Base64 public key. Any error, a missing check
+// Ed25519 check of a Base64 signature with a Base64 public key. Any error, a missing crypto
 // library included, gives false.
 bool verifyEd25519(const QString& publicKeyBase64, const QByteArray& message,
                    const QString& signatureBase64);

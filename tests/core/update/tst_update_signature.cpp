@@ -1,9 +1,12 @@
 #include <QtTest>
 
+#include "core/update/sha256_stream.h"
+#include "core/update/update_crypto.h"
 #include "core/update/update_signature.h"
 #include "ed25519_test_key.h"
 
-using korvane::setSignatureLibraryFolder;
+using korvane::setUpdateCryptoFolder;
+using korvane::Sha256Stream;
 using korvane::signedUpdateMessage;
 using korvane::verifyEd25519;
 
@@ -11,6 +14,13 @@ namespace {
 
 QString hexToBase64(const char* hex) {
     return QString::fromLatin1(QByteArray::fromHex(hex).toBase64());
+}
+
+QString sha256Hex(const QByteArray& data) {
+    Sha256Stream stream;
+    stream.add(data.first(1));
+    stream.add(data.sliced(1));
+    return stream.finishHex();
 }
 
 }  // namespace
@@ -98,22 +108,26 @@ private Q_SLOTS:
         QCOMPARE(verifyEd25519(publicKey, message, signature), valid);
     }
 
-    // The check lives in a library opened at the first check; without it nothing verifies.
-    void refusesWithoutTheCheckLibrary_data() {
+    // The digest and the check live in a library opened at first use; without it no digest is
+    // made and nothing verifies.
+    void refusesWithoutTheCryptoLibrary_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QByteArray>("strayFile");
         QTest::newRow("no library") << QString() << QByteArray();
         QTest::newRow("not a library") << QString() << QByteArray("not a library");
-        QTest::newRow("library without the check")
-            << QStringLiteral(KORVANE_LIBRARY_WITHOUT_CHECK_DIR) << QByteArray();
+        QTest::newRow("library without the functions")
+            << QStringLiteral(KORVANE_LIBRARY_WITHOUT_CHECKS_DIR) << QByteArray();
     }
-    void refusesWithoutTheCheckLibrary() {
+    void refusesWithoutTheCryptoLibrary() {
         QFETCH(QString, folder);
         QFETCH(QByteArray, strayFile);
         const korvane::test::Ed25519TestKey key;
         const QByteArray signedText = "tag|0.3.1|aa";
         const QString signature = key.signBase64(signedText);
+        const QString digest = QString::fromLatin1(
+            QCryptographicHash::hash(signedText, QCryptographicHash::Sha256).toHex());
         QVERIFY(verifyEd25519(key.publicKeyBase64(), signedText, signature));
+        QCOMPARE(sha256Hex(signedText), digest);
 
         const QTemporaryDir empty;
         QVERIFY(empty.isValid());
@@ -121,15 +135,18 @@ private Q_SLOTS:
             folder = empty.path();
         }
         if (!strayFile.isEmpty()) {
-            QFile file(QDir(folder).filePath(QStringLiteral(KORVANE_CHECK_LIBRARY_FILE)));
+            QFile file(QDir(folder).filePath(QStringLiteral(KORVANE_CRYPTO_LIBRARY_FILE)));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(strayFile);
         }
-        setSignatureLibraryFolder(folder);
+        setUpdateCryptoFolder(folder);
         const bool verified = verifyEd25519(key.publicKeyBase64(), signedText, signature);
-        setSignatureLibraryFolder(QString());
+        const QString withoutLibrary = sha256Hex(signedText);
+        setUpdateCryptoFolder(QString());
         QVERIFY(!verified);
+        QVERIFY(withoutLibrary.isEmpty());
         QVERIFY(verifyEd25519(key.publicKeyBase64(), signedText, signature));
+        QCOMPARE(sha256Hex(signedText), digest);
     }
 };
 

@@ -216,8 +216,8 @@ private Q_SLOTS:
         tab.chooseContacts(true);
         tab.chooseContacts(false);
         QVERIFY(!tab.contacts());
-        QTest::qWait(30);
-        QCOMPARE(f.server.requests().size(), 1);
+        // The second choice waits for the first's answer (60 ms away) before it is sent.
+        QTRY_COMPARE(f.server.requests().size(), 1);
         test::waitFor(tab.settled());
         QCOMPARE(f.server.requestLines(),
                  (QList<QByteArray>{R"(PATCH /profile/me {"discoverableByContacts":true})",

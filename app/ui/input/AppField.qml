@@ -1,5 +1,6 @@
 import QtQuick
 import Korvane.App
+import "../motion/scene_opacity.js" as SceneOpacity
 
 // The labelled single-line input: a caption above a rounded glass box with a leading icon, the
 // text and, for passwords, a show/hide toggle. Focus and hover tint the box. An `InputFilter`
@@ -189,24 +190,21 @@ Item {
                 color: PaletteScope.palette.accent
                 visible: input.cursorVisible
 
-                // Off is a trace and on just under full: an opacity that crosses 0.001 (where the
-                // scene graph drops the caret's node) or 0.999 (where it moves it between its
-                // opaque and blended lists) rebuilds every batch of the window on each blink, and
-                // the batches it hands round keep the largest vertex buffers they ever held. Each
-                // end is less than half a level away from nothing and from full.
+                // Off and on stay within the scene's bounds: no rebuild of every batch of the
+                // window twice a blink.
                 SequentialAnimation on opacity {
                     running: input.activeFocus
                     loops: Animation.Infinite
                     alwaysRunToEnd: false
 
                     PropertyAction {
-                        value: 0.999
+                        value: SceneOpacity.full
                     }
                     PauseAnimation {
                         duration: 500
                     }
                     PropertyAction {
-                        value: 0.0015
+                        value: SceneOpacity.trace
                     }
                     PauseAnimation {
                         duration: 500

@@ -24,9 +24,8 @@ Item {
     property real slideY: 0
     property real scaleFrom: 1
     property bool fadesLinearly: false
-    // Children fade between a trace and just under full opacity, each less than half a colour
-    // level from 0 and 1: Qt rebuilds every batch of the window when an opacity crosses 0.001 or
-    // 0.999, so a switcher that turns on its own stays clear of both.
+    // Children fade within the scene's bounds (scene_opacity.js): a switcher that turns on its
+    // own then rebuilds no batch of the window at each turn.
     property bool staysInScene: false
     // Children fill the switcher; else each keeps its own height, stacked at the top.
     property bool fills: false

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvane.App
+import "scene_opacity.js" as SceneOpacity
 
 // A breathing opacity for a waiting state: from `minOpacity` to (just under) full and back, 2.8 s a
 // breath.
@@ -13,14 +14,12 @@ Item {
     implicitWidth: child ? (child.implicitWidth > 0 ? child.implicitWidth : child.width) : 0
     implicitHeight: child ? (child.implicitHeight > 0 ? child.implicitHeight : child.height) : 0
 
-    // Full is just under 1, less than half a colour level from it: crossing 0.999 moves the
-    // content between Qt's opaque and blended lists, which rebuilds every batch of the window
-    // twice a breath.
+    // Full stays within the scene's bounds: no rebuild of every batch twice a breath.
     Item {
         id: holder
 
         anchors.fill: parent
-        opacity: pulse.minOpacity + (0.999 - pulse.minOpacity) * breath.swing
+        opacity: pulse.minOpacity + (SceneOpacity.full - pulse.minOpacity) * breath.swing
     }
 
     DecorativeClock {

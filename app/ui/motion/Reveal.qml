@@ -1,5 +1,6 @@
 import QtQuick
 import Korvane.App
+import "scene_opacity.js" as SceneOpacity
 
 // The entrance of a panel: its content fades in while sliding into place from `offset`,
 // after `delay`. It plays once; later changes of delay, duration or offset do not touch it.
@@ -27,15 +28,13 @@ Item {
         property point offset
     }
 
-    // The content's opacity stays between a trace and just under full, each less than half a
-    // colour level from 0 and 1: Qt drops nodes below 0.001 from the scene and moves them
-    // between its blended and opaque lists at 0.999, and crossing either rebuilds every batch of
-    // the window (each an entrance's start and end, on every screen).
+    // The content's opacity stays within the scene's bounds: no rebuild of every batch at each
+    // entrance's start and end, on every screen.
     Item {
         id: holder
 
         anchors.fill: parent
-        opacity: Math.max(0.0015, Math.min(0.999, entrance.eased))
+        opacity: SceneOpacity.within(entrance.eased)
         transform: Translate {
             x: entrance.offset.x * (1 - entrance.eased)
             y: entrance.offset.y * (1 - entrance.eased)

@@ -10,4 +10,5 @@ qt_target_qml_sources(korvane_app QML_FILES
     ui/motion/Reveal.qml
     ui/motion/Shake.qml
     ui/motion/curve_math.js
+    ui/motion/scene_opacity.js
     ui/motion/internal/CrossFadeSlot.qml)

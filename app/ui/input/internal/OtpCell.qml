@@ -1,5 +1,6 @@
 import QtQuick
 import Korvane.App
+import "../../motion/scene_opacity.js" as SceneOpacity
 
 // One cell of the code field: its digit, the blinking caret when it is the active cell of a
 // focused field, or nothing. Each new content pops in.
@@ -126,20 +127,20 @@ Item {
             color: root.accent
             visible: face.key === "caret"
 
-            // Between a trace and just under full, as the field's caret (AppField): no batch
-            // rebuild of the whole window twice a blink.
+            // Within the scene's bounds, as the field's caret: no rebuild of every batch of the
+            // window twice a blink.
             SequentialAnimation on opacity {
                 running: face.visible && face.key === "caret"
                 loops: Animation.Infinite
 
                 NumberAnimation {
-                    from: 0.0015
-                    to: 0.999
+                    from: SceneOpacity.trace
+                    to: SceneOpacity.full
                     duration: 800
                 }
                 NumberAnimation {
-                    from: 0.999
-                    to: 0.0015
+                    from: SceneOpacity.full
+                    to: SceneOpacity.trace
                     duration: 800
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import Korvane.App
 import "../curve_math.js" as CurveMath
+import "../scene_opacity.js" as SceneOpacity
 
 // One child of a CrossFadeSwitcher while it enters, stays or leaves. `progress` runs linearly
 // from 0 to 1 on the way in and back to 0 on the way out, at the same speed from wherever it
@@ -39,7 +40,7 @@ Item {
     }
 
     implicitHeight: content ? content.implicitHeight : 0
-    opacity: staysInScene ? Math.max(0.0015, Math.min(0.999, shown)) : shown
+    opacity: staysInScene ? SceneOpacity.within(shown) : shown
     scale: scaleFrom + (1 - scaleFrom) * curved
     enabled: !leaving
     transform: Translate {

@@ -7,7 +7,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 
@@ -21,6 +20,7 @@
 #include "channels.h"
 #include "host_context.h"
 #include "plugin_registrar.h"
+#include "unseen_until_drawn.h"
 
 namespace korvane::engine {
 namespace {
@@ -43,19 +43,6 @@ void ensureApplication() {
 QList<QScreen*> screens() {
     ensureApplication();
     return QGuiApplication::screens();
-}
-
-// On X11 a window is drawn into only once it is mapped, so a window shown before its first
-// frame would flash up empty. Until that frame is drawn, nothing of it but one pixel is on
-// the screen.
-void keepUnseenUntilDrawn(QQuickWindow& window) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return;
-    }
-    window.setMask(QRegion(0, 0, 1, 1));
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [&window] { window.setMask(QRegion()); },
-        Qt::SingleShotConnection);
 }
 
 QRect physicalGeometry(const QScreen* screen) {

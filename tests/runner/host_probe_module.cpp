@@ -2,15 +2,34 @@
 // how the window looked, then closes the window.
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <cstdlib>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
 
 #include "host_context.h"
 
 namespace {
 
 QStringList report;
+
+// Whether the display server still holds a shape for the window; asked from the thread that
+// swapped the frame, right after the swap.
+bool shapedOnTheServer(const QWindow& window) {
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_shape_query_extents_reply_t* reply = xcb_shape_query_extents_reply(
+        connection, xcb_shape_query_extents(connection, static_cast<xcb_window_t>(window.winId())),
+        nullptr);
+    const bool shaped = reply == nullptr || reply->bounding_shaped != 0;
+    std::free(reply);
+    return shaped;
+}
 
 void write() {
     QFile out(qEnvironmentVariable("KORVANE_HOST_PROBE_OUT"));
@@ -40,6 +59,13 @@ extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostConte
                           .arg(window->title())
                           .arg(!window->mask().isEmpty()));
     });
+    // The first frame is on the screen as it is swapped, not through a one-pixel shape.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] {
+            report.append(QStringLiteral("swapped, shaped %1").arg(shapedOnTheServer(*window)));
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     // Reported once the engine has seen the first frame drawn.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,

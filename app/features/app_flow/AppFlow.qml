@@ -160,21 +160,17 @@ Item {
         }
     }
 
-    // Once the first frame shows, the later stages start compiling. That is the second frame
-    // swapped: on X11 the window is unmasked only once its first frame is drawn, and
-    // the compiling would take a processor from the frame that shows it.
+    // Once the first frame is on the screen, the later stages start compiling: before, the
+    // loader thread would take a processor from that frame.
     Connections {
         id: afterFirstFrame
 
-        property int swapped: 0
-        readonly property bool done: swapped >= 2
+        property bool done: false
 
         target: done ? null : flow.Window.window
 
         function onFrameSwapped() {
-            if (++afterFirstFrame.swapped < 2) {
-                return;
-            }
+            afterFirstFrame.done = true;
             flow.compileAhead();
             flow.compiledBanner = Qt.createComponent(flow.bannerUrl, Component.Asynchronous);
         }

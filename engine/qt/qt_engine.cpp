@@ -1,7 +1,7 @@
 // The engine on Qt: a Qt Quick window as the view, the application module loaded with QLibrary.
 
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibrary>
 #include <QPointer>
 #include <QQmlEngine>
@@ -37,7 +37,7 @@ void ensureApplication() {
     static int argc = 1;
     static char programName[] = "korvane_launcher";
     static char* argv[] = {programName, nullptr};
-    new QApplication(argc, argv);
+    new QGuiApplication(argc, argv);
 }
 
 QList<QScreen*> screens() {
@@ -53,13 +53,14 @@ QRect physicalGeometry(const QScreen* screen) {
 
 class QtEngine final : public Engine {
 public:
-    QtEngine(ChannelRegistry& channels, QQuickWindow& window)
-        : channels_(channels), window_(window) {}
+    QtEngine(ChannelRegistry& channels, QQuickWindow& window, QQmlEngine& qmlEngine)
+        : channels_(channels), window_(window), qmlEngine_(qmlEngine) {}
 
     PluginRegistrar* registrarForPlugin(const std::string& name) override {
         auto& registrar = registrars_[name];
         if (!registrar) {
-            registrar = std::make_unique<PluginRegistrar>(fromUtf8(name), channels_, window_);
+            registrar =
+                std::make_unique<PluginRegistrar>(fromUtf8(name), channels_, window_, qmlEngine_);
         }
         return registrar.get();
     }
@@ -93,6 +94,7 @@ private:
 
     ChannelRegistry& channels_;
     QQuickWindow& window_;
+    QQmlEngine& qmlEngine_;
     std::map<std::string, std::unique_ptr<PluginRegistrar>> registrars_;
     std::function<void()> nextFrame_;
     QMetaObject::Connection nextFrameConnection_;
@@ -141,7 +143,7 @@ public:
         qmlEngine_ = std::make_unique<QQmlEngine>();
         qmlEngine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
         channels_ = std::make_unique<ChannelRegistry>();
-        engine_ = std::make_unique<QtEngine>(*channels_, *window_);
+        engine_ = std::make_unique<QtEngine>(*channels_, *window_, *qmlEngine_);
         view_ = std::make_unique<QtView>(*window_);
 
         context_.qmlEngine = qmlEngine_.get();

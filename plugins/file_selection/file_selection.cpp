@@ -1,41 +1,94 @@
-#include <QFileDialog>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QUrl>
+#include <QVariantMap>
 
 #include <korvane/plugins/plugins.h>
 
 #include "plugin_registrar.h"
 
 namespace korvane::plugins {
+namespace {
 
-// pickImage {title}: lets the user choose one image file; answers its path, or null when
-// the user cancels.
+// Qt Quick's own file dialog: the system's dialog where the platform offers one, else one drawn
+// inside the window. It is made at the first pick, so nothing of the dialogs module loads before
+// the user asks for a file, and then kept: the dialog drawn in the window outlives the one that
+// asked for it.
+constexpr char kDialogSource[] = R"(import QtQuick.Dialogs
+FileDialog { fileMode: FileDialog.OpenFile }
+)";
+
+// The one type group the picker offers, under the label the caller gives.
+QString imageFilter(const QString& label) {
+    return label + QStringLiteral(" (*.jpg *.jpeg *.png *.webp)");
+}
+
+QObject* makeDialog(engine::PluginRegistrar& registrar, QString& error) {
+    QQmlComponent component(&registrar.qmlEngine());
+    component.setData(kDialogSource, QUrl());
+    QObject* dialog = component.createWithInitialProperties(
+        {{QStringLiteral("parentWindow"), QVariant::fromValue<QWindow*>(&registrar.window())}});
+    if (dialog == nullptr) {
+        error = component.errorString();
+        return nullptr;
+    }
+    dialog->setParent(&registrar.window());
+    return dialog;
+}
+
+// Answers one pick when the dialog closes.
+class PickAnswer : public QObject {
+    Q_OBJECT
+public:
+    PickAnswer(QObject* dialog, engine::ChannelReply* reply) : QObject(dialog), reply_(reply) {
+        connect(dialog, SIGNAL(accepted()), this, SLOT(chosen()));
+        connect(dialog, SIGNAL(rejected()), this, SLOT(cancelled()));
+    }
+
+public Q_SLOTS:
+    void chosen() { answer(parent()->property("selectedFile").toUrl().toLocalFile()); }
+    void cancelled() { answer(QVariant()); }
+
+private:
+    void answer(const QVariant& path) {
+        if (reply_) {
+            reply_->succeed(path);
+        }
+        deleteLater();
+    }
+
+    QPointer<engine::ChannelReply> reply_;
+};
+
+}  // namespace
+
+// pickImage {title}: lets the user choose one image file; answers its local path, or null when
+// the user cancels. The title labels the image type group.
 void registerFileSelectionPlugin(engine::PluginRegistrar* registrar) {
     registrar->channels().setHandler(
         QString::fromLatin1(kFileSelection),
-        [](const QString& method, const QVariant& arguments, engine::ChannelReply* reply) {
+        [registrar, dialog = QPointer<QObject>()](const QString& method, const QVariant& arguments,
+                                                  engine::ChannelReply* reply) mutable {
             if (method != QLatin1String("pickImage")) {
                 reply->fail(engine::ChannelRegistry::kNotImplemented, method);
                 return;
             }
-            auto* dialog = new QFileDialog(
-                nullptr, arguments.toMap().value(QStringLiteral("title")).toString());
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->setFileMode(QFileDialog::ExistingFile);
-            dialog->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.gif)"));
-            QPointer<engine::ChannelReply> pending(reply);
-            QObject::connect(dialog, &QFileDialog::fileSelected, reply,
-                             [pending](const QString& path) {
-                                 if (pending) {
-                                     pending->succeed(path);
-                                 }
-                             });
-            QObject::connect(dialog, &QFileDialog::rejected, reply, [pending] {
-                if (pending) {
-                    pending->succeed(QVariant());
+            if (!dialog) {
+                QString error;
+                dialog = makeDialog(*registrar, error);
+                if (!dialog) {
+                    reply->fail(engine::ChannelRegistry::kNotImplemented, error);
+                    return;
                 }
-            });
-            dialog->open();
+            }
+            const QString label = arguments.toMap().value(QStringLiteral("title")).toString();
+            dialog->setProperty("title", label);
+            dialog->setProperty("nameFilters", QStringList{imageFilter(label)});
+            new PickAnswer(dialog, reply);
+            QMetaObject::invokeMethod(dialog, "open");
         });
 }
 
 }  // namespace korvane::plugins
+
+#include "file_selection.moc"

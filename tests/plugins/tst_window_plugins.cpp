@@ -16,8 +16,9 @@ namespace {
 // A window under the window-manager plugin, and the channel to it.
 struct ManagedWindow {
     QQuickWindow window;
+    QQmlEngine qmlEngine;
     ChannelRegistry channels;
-    PluginRegistrar registrar{u"wm"_s, channels, window};
+    PluginRegistrar registrar{u"wm"_s, channels, window, qmlEngine};
     korvane::WindowChannel channel{channels};
 
     ManagedWindow() { korvane::plugins::registerWindowManagerPlugin(&registrar); }
@@ -41,9 +42,10 @@ private Q_SLOTS:
         QFETCH(int, states);
         QQuickWindow window;
         window.setWindowStates(Qt::WindowStates(states));
+        QQmlEngine qmlEngine;
         ChannelRegistry channels;
-        PluginRegistrar windowRegistrar(u"wm"_s, channels, window);
-        PluginRegistrar screenRegistrar(u"screen"_s, channels, window);
+        PluginRegistrar windowRegistrar(u"wm"_s, channels, window, qmlEngine);
+        PluginRegistrar screenRegistrar(u"screen"_s, channels, window, qmlEngine);
         korvane::plugins::registerWindowManagerPlugin(&windowRegistrar);
         korvane::plugins::registerScreenInfoPlugin(&screenRegistrar);
 

@@ -1,5 +1,9 @@
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -14,7 +18,8 @@ namespace {
 // inside the window. It is made at the first pick, so nothing of the dialogs module loads before
 // the user asks for a file, and then kept: the dialog drawn in the window outlives the one that
 // asked for it.
-constexpr char kDialogSource[] = R"(import QtQuick.Dialogs
+constexpr char kDialogSource[] = R"(import QtQuick
+import QtQuick.Dialogs
 FileDialog { fileMode: FileDialog.OpenFile }
 )";
 
@@ -34,6 +39,27 @@ QObject* makeDialog(engine::PluginRegistrar& registrar, QString& error) {
     }
     dialog->setParent(&registrar.window());
     return dialog;
+}
+
+// Qt's dialog drawn in the window lays out left to right whatever the application's direction;
+// mirror it as the rest of the window is. A system dialog has no such part.
+void followApplicationDirection(QObject* dialog, QQuickWindow& window) {
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft) {
+        return;
+    }
+    for (QObject* drawn : window.findChildren<QObject*>()) {
+        const auto* content = drawn->inherits("QQuickFileDialogImpl")
+                                  ? drawn->property("contentItem").value<QQuickItem*>()
+                                  : nullptr;
+        if (content != nullptr && content->parentItem() != nullptr) {
+            QQmlContext* context = qmlContext(dialog);
+            QQmlProperty(content->parentItem(), QStringLiteral("LayoutMirroring.enabled"), context)
+                .write(true);
+            QQmlProperty(content->parentItem(), QStringLiteral("LayoutMirroring.childrenInherit"),
+                         context)
+                .write(true);
+        }
+    }
 }
 
 // Answers one pick when the dialog closes.
@@ -73,7 +99,8 @@ void registerFileSelectionPlugin(engine::PluginRegistrar* registrar) {
                 reply->fail(engine::ChannelRegistry::kNotImplemented, method);
                 return;
             }
-            if (!dialog) {
+            const bool first = !dialog;
+            if (first) {
                 QString error;
                 dialog = makeDialog(*registrar, error);
                 if (!dialog) {
@@ -86,6 +113,9 @@ void registerFileSelectionPlugin(engine::PluginRegistrar* registrar) {
             dialog->setProperty("nameFilters", QStringList{imageFilter(label)});
             new PickAnswer(dialog, reply);
             QMetaObject::invokeMethod(dialog, "open");
+            if (first) {
+                followApplicationDirection(dialog, registrar->window());
+            }
         });
 }
 

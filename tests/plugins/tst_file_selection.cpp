@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -91,6 +92,25 @@ private Q_SLOTS:
             QCOMPARE(korvane::test::waitFor(std::move(picking)), std::nullopt);
         }
         QCOMPARE(picker.dialogs().size(), 1);
+    }
+
+    void theDrawnDialogTakesTheApplicationsDirection_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("right to left") << Qt::RightToLeft;
+        QTest::newRow("left to right") << Qt::LeftToRight;
+    }
+
+    void theDrawnDialogTakesTheApplicationsDirection() {
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        PickerHost picker;
+        auto picking = picker.host->files().pickImage(u"تصویر"_s);
+        QTRY_COMPARE(picker.shownDialogs().size(), 1);
+        QObject* shown = picker.shownDialogs().constFirst();
+        QCOMPARE(shown->property("mirrored").toBool(), direction == Qt::RightToLeft);
+        QMetaObject::invokeMethod(shown, "reject");
+        korvane::test::waitFor(std::move(picking));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
     // The caller may give up on a pick while its dialog is open; the next pick is answered alone.

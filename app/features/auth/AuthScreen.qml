@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvane.App
 
 // The sign-in stage: one glass panel with the form of the moment and, on wide windows, the
@@ -46,18 +45,30 @@ Item {
                     Flickable {
                         id: scroller
 
+                        readonly property bool overflows: contentHeight > height
+
+                        // A scroll bar shows that what lies below the fold can be found. It
+                        // brings in the controls, so it is made the first time the form overflows,
+                        // looked at once the layout has settled: the content's height changes
+                        // before the panel's follows.
+                        function makeBar() {
+                            if (overflows && bar.status === Loader.Null) {
+                                bar.setSource(Qt.resolvedUrl("internal/FormScrollBar.qml"), {
+                                        "flickable": scroller
+                                    });
+                            }
+                        }
+
                         implicitWidth: panelReveal.width
                         implicitHeight: Math.min(680, formBox.height, content.implicitHeight + 56)
                         contentHeight: content.implicitHeight + 56
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        // Shown for as long as the form is taller than the panel, so that what
-                        // lies below the fold can be found.
-                        ScrollBar.vertical: ThinScrollBar {
-                            objectName: "formScrollBar"
-                            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                            topPadding: 22
-                            bottomPadding: 22
+                        onOverflowsChanged: Qt.callLater(makeBar)
+                        Component.onCompleted: Qt.callLater(makeBar)
+
+                        Loader {
+                            id: bar
                         }
 
                         Column {

@@ -117,7 +117,8 @@ private Q_SLOTS:
         QCOMPARE(f.heroShown(), hero);
     }
 
-    // A form taller than its panel shows a scroll bar; one that fits shows none.
+    // A form taller than its panel shows a scroll bar that scrolls it; one that fits shows
+    // none. The bar is made the first time a form overflows.
     void formPanelShowsThatItScrolls() {
         Fixture f(1240);
         QQuickWindow window;
@@ -125,14 +126,28 @@ private Q_SLOTS:
         window.resize(1240, 750);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* bar = f.screen->findChild<QObject*>(u"formScrollBar"_s);
-        QVERIFY(bar);
+        const auto bar = [&f] { return f.screen->findChild<QQuickItem*>(u"formScrollBar"_s); };
+        QTest::qWait(100);
+        QVERIFY(!bar());
         const int alwaysOff = 1;  // Qt::ScrollBarAlwaysOff
         const int alwaysOn = 2;
         f.model()->showRegister();
-        QTRY_COMPARE(bar->property("policy").toInt(), alwaysOn);
+        QTRY_VERIFY(bar() && bar()->property("policy").toInt() == alwaysOn);
+        QVERIFY(bar()->isVisible());
+
+        QQuickItem* form = bar()->parentItem();
+        QVERIFY(form->inherits("QQuickFlickable"));
+        QCOMPARE(form->property("contentY").toReal(), 0.0);
+        const QPoint grip = bar()->mapToScene({bar()->width() / 2, 40}).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&window, grip + QPoint(0, step * 12));
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, grip + QPoint(0, 120));
+        QVERIFY(form->property("contentY").toReal() > 0);
+
         f.model()->showForgot();
-        QTRY_COMPARE(bar->property("policy").toInt(), alwaysOff);
+        QTRY_COMPARE(bar()->property("policy").toInt(), alwaysOff);
     }
 
     // Right to left, the hero's column and its row of dots start at the right edge, beside the

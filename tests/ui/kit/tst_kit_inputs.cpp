@@ -109,20 +109,23 @@ private Q_SLOTS:
         QVERIFY(span(input).left() >= area.left() && span(input).right() <= area.right());
     }
 
-    // The show/hide toggle explains itself in the application's tooltip, by the state.
+    // The show/hide toggle explains itself in the application's tooltip, by the state. The tip
+    // is made at the first hover and hides when the pointer leaves.
     void passwordToggleTooltip() {
         QmlFixture fixture("AppField { objectName: \"secret\"; width: 400; obscure: true }");
         QVERIFY(fixture.ready());
         QQuickItem* toggle = fixture.item("revealToggle");
-        auto* tip = toggle->findChild<QObject*>(u"revealTip"_s);
-        QVERIFY(tip);
-        QVERIFY(QString::fromLatin1(tip->metaObject()->className()).startsWith("AppToolTip"_L1));
-        QVERIFY(!tip->property("visible").toBool());
+        const auto tip = [toggle] { return toggle->findChild<QObject*>(u"revealTip"_s); };
+        QVERIFY(!tip());
         QTest::mouseMove(&fixture.window(), fixture.at(toggle));
-        QTRY_VERIFY(tip->property("visible").toBool());
-        QCOMPARE(tip->property("text").toString(), u"نمایش رمز"_s);
+        QTRY_VERIFY(tip() && tip()->property("visible").toBool());
+        QVERIFY(QString::fromLatin1(tip()->metaObject()->className()).startsWith("AppToolTip"_L1));
+        QCOMPARE(tip()->property("parent").value<QQuickItem*>(), toggle);
+        QCOMPARE(tip()->property("text").toString(), u"نمایش رمز"_s);
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(toggle));
-        QCOMPARE(tip->property("text").toString(), u"مخفی کردن رمز"_s);
+        QCOMPARE(tip()->property("text").toString(), u"مخفی کردن رمز"_s);
+        QTest::mouseMove(&fixture.window(), QPoint(2, 2));
+        QTRY_VERIFY(!tip()->property("visible").toBool());
     }
 
     void fieldBorderFollowsHoverAndFocus() {

@@ -1,12 +1,13 @@
 import QtQuick
-import QtQuick.Templates as T
 import Korvane.App
 
 // The frosted panel: a rounded box with a diagonal glass gradient, a one-pixel border, a drop
 // shadow and an optional glow outside it, and unless `solid`, a blur of `backdrop` behind it.
 // Sized by its one content child plus the padding; a child with `anchors.fill: parent` fills a
-// larger panel.
-T.Pane {
+// larger panel. Laid out like a pane without the controls' libraries, which no screen at rest
+// needs otherwise: children go into the area inside the padding, and presses and hovers on
+// the panel stay with it.
+FocusScope {
     id: root
 
     property real radius: 0
@@ -20,13 +21,32 @@ T.Pane {
     // Never the panel or one of its ancestors: a source cannot contain its own copy.
     property Item backdrop: GlassBackdrop.item
 
+    property real padding: 0
+    property real leftPadding: padding
+    property real rightPadding: padding
+    property real topPadding: padding
+    property real bottomPadding: padding
+    readonly property real availableWidth: Math.max(0, width - leftPadding - rightPadding)
+    readonly property real availableHeight: Math.max(0, height - topPadding - bottomPadding)
+    default property alias contentData: content.data
+
     readonly property color fill: strong ? PaletteScope.palette.glassStrong : PaletteScope.palette.glass
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
-    padding: 0
+    // The one content child's size, as a pane takes it.
+    implicitWidth: (content.children.length === 1 ? content.children[0].implicitWidth : 0) + leftPadding + rightPadding
+    implicitHeight: (content.children.length === 1 ? content.children[0].implicitHeight : 0) + topPadding + bottomPadding
 
-    background: OuterShadow {
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        cursorShape: Qt.ArrowCursor
+    }
+
+    OuterShadow {
+        anchors.fill: parent
+        z: -1
         radius: root.radius
         shadows: {
             const p = PaletteScope.palette;
@@ -149,5 +169,14 @@ T.Pane {
             startColor: root.fill
             endColor: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, root.fill.a * (root.solid ? 0.85 : 0.62))
         }
+    }
+
+    Item {
+        id: content
+
+        x: root.leftPadding
+        y: root.topPadding
+        width: root.availableWidth
+        height: root.availableHeight
     }
 }

@@ -109,6 +109,60 @@ private Q_SLOTS:
         QVERIFY2(worst <= 3, qPrintable(u"differs by up to %1 levels"_s.arg(worst)));
     }
 
+    // A panel takes its one child's size plus the padding and lays its children out inside
+    // the padding; a filling child fills a larger panel. Presses on it stay with it.
+    void panelLaysOutItsContentInsideThePadding_data() {
+        QTest::addColumn<QByteArray>("padding");
+        QTest::addColumn<QRectF>("area");
+        QTest::newRow("even") << QByteArray("padding: 16") << QRectF(16, 16, 120, 40);
+        QTest::newRow("per side") << QByteArray(
+                                         "padding: 30; leftPadding: 18; rightPadding: 10; "
+                                         "topPadding: 12; bottomPadding: 6")
+                                  << QRectF(18, 12, 120, 40);
+    }
+
+    void panelLaysOutItsContentInsideThePadding() {
+        QFETCH(QByteArray, padding);
+        QFETCH(QRectF, area);
+        QmlFixture fixture(
+            "Item { anchors.fill: parent\n"
+            "  MouseArea { objectName: \"beneath\"; property int presses: 0; "
+            "anchors.fill: parent; onPressed: presses++ }\n"
+            "  GlassPanel { objectName: \"sized\"; solid: true; " +
+            padding +
+            "\n"
+            "    Item { objectName: \"child\"; implicitWidth: 120; "
+            "implicitHeight: 40 } }\n"
+            "  GlassPanel { objectName: \"large\"; x: 200; width: 300; height: 150; "
+            "solid: true; " +
+            padding +
+            "\n"
+            "    Item { objectName: \"filling\"; anchors.fill: parent } } }");
+        QVERIFY(fixture.ready());
+        QQuickItem* sized = fixture.item("sized");
+        QQuickItem* child = fixture.item("child");
+        const qreal left = area.x();
+        const qreal top = area.y();
+        QCOMPARE(child->mapRectToItem(sized, QRectF(0, 0, 1, 1)).topLeft(), QPointF(left, top));
+        const qreal right = sized->width() - left - area.width();
+        const qreal bottom = sized->height() - top - area.height();
+        QVERIFY(right > 0 && bottom > 0);
+        QCOMPARE(sized->implicitWidth(), left + area.width() + right);
+        QCOMPARE(sized->implicitHeight(), top + area.height() + bottom);
+
+        QQuickItem* large = fixture.item("large");
+        QQuickItem* filling = fixture.item("filling");
+        QCOMPARE(filling->mapRectToItem(large, QRectF(0, 0, filling->width(), filling->height())),
+                 QRectF(left, top, 300 - left - right, 150 - top - bottom));
+        QCOMPARE(large->property("availableWidth").toReal(), 300 - left - right);
+
+        QQuickItem* beneath = fixture.item("beneath");
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(large));
+        QCOMPARE(beneath->property("presses").toInt(), 0);
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(large, {-100, 200}));
+        QCOMPARE(beneath->property("presses").toInt(), 1);
+    }
+
     // The frosted panel blurs the launcher's backdrop without being told.
     void onlyAPanelThatIsNotSolidBlursWhatLiesBehind() {
         QmlFixture fixture(

@@ -30,7 +30,7 @@ Item {
     property Component compiledBanner
 
     // Compiles off the UI thread the stages not compiled yet; the shell, the largest, only once
-    // it can come next.
+    // it is within reach.
     function compileAhead() {
         const compiling = Object.assign({}, flow.stageComponents);
         let added = false;
@@ -132,6 +132,12 @@ Item {
                 compileAfterFade.restart();
             }
         }
+
+        function onHomeCameWithinReach() {
+            if (afterFirstFrame.done) {
+                flow.compileAhead();
+            }
+        }
     }
 
     // After a switch, the stages ahead compile once the new stage has faded in.
@@ -140,15 +146,6 @@ Item {
 
         interval: stages.duration
         onTriggered: flow.compileAhead()
-    }
-
-    // A theme confirmed during the boot can bring the shell within reach.
-    Connections {
-        target: afterFirstFrame.done ? flow.theme : null
-
-        function onChanged() {
-            flow.compileAhead();
-        }
     }
 
     Connections {

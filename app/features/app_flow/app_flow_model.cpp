@@ -85,10 +85,7 @@ QCoro::Task<> AppFlowModel::boot() {
 }
 
 bool AppFlowModel::homeWithinReach() const {
-    if (stage_ == Stage::Auth || stage_ == Stage::Home) {
-        return true;
-    }
-    return (theme_ != nullptr && theme_->chosen()) ||
+    return stage_ == Stage::Home || (stage_ == Stage::Auth && signInEngaged_) ||
            (session_ != nullptr && session_->tokens().has_value());
 }
 
@@ -133,6 +130,15 @@ QCoro::Task<> AppFlowModel::endSession() {
 void AppFlowModel::onSessionChanged() {
     if (stage_ == Stage::Home && !signingOut_ && !session_->tokens().has_value()) {
         setStage(Stage::Auth);
+    } else if (stage_ != Stage::Home && session_->tokens().has_value()) {
+        Q_EMIT homeCameWithinReach();
+    }
+}
+
+void AppFlowModel::onSignInEngaged() {
+    if (stage_ == Stage::Auth && !signInEngaged_) {
+        signInEngaged_ = true;
+        Q_EMIT homeCameWithinReach();
     }
 }
 
@@ -143,6 +149,7 @@ void AppFlowModel::setStage(Stage stage) {
     // The old stage stops at once: no request of the signed-in user leaves after this point.
     retireStageModel();
     stage_ = stage;
+    signInEngaged_ = false;
     stageModel_ = createStageModel(stage);
     Q_EMIT stageChanged();
 }
@@ -154,6 +161,7 @@ QObject* AppFlowModel::createStageModel(Stage stage) {
     if (stage == Stage::Auth) {
         AuthScreenModel* auth = createAuthScreenModel(*session_, services_->urls(), this);
         connect(auth, &AuthScreenModel::signedIn, this, &AppFlowModel::signedIn);
+        connect(auth, &AuthScreenModel::engaged, this, &AppFlowModel::onSignInEngaged);
         return auth;
     }
     if (stage == Stage::Home && toasts_ != nullptr) {

@@ -63,9 +63,9 @@ public:
     // Runs the boot once: the session refresh and the minimum boot time side by side, then the
     // first stage. Later calls do nothing.
     Q_INVOKABLE void start();
-    // Whether the shell can be the next stage: from the sign-in screen, and from the boot or
-    // the picker once a theme is chosen or a session is held. A first run without a session
-    // need not compile the shell while its picker shows.
+    // Whether the shell is close enough to compile ahead: once a session is held, and on the
+    // sign-in screen once the user is at it (a key or a press). The shell brings in the
+    // controls' libraries, which neither the picker nor the sign-in screen at rest needs.
     Q_INVOKABLE bool homeWithinReach() const;
     // The picker confirmed a theme.
     Q_INVOKABLE void pickerContinue();
@@ -77,11 +77,15 @@ public:
 Q_SIGNALS:
     void stageChanged();
     void wiringChanged();
+    // The shell came within reach on the stage shown (a session restored, the user at the
+    // sign-in screen).
+    void homeCameWithinReach();
 
 private:
     QCoro::Task<> boot();
     QCoro::Task<> endSession();
     void onSessionChanged();
+    void onSignInEngaged();
     void setStage(Stage stage);
     QObject* createStageModel(Stage stage);
     void retireStageModel();
@@ -98,6 +102,7 @@ private:
     Stage stage_ = Stage::Boot;
     bool started_ = false;
     bool signingOut_ = false;
+    bool signInEngaged_ = false;
 };
 
 }  // namespace korvane

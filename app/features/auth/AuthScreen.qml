@@ -11,6 +11,16 @@ Item {
 
     readonly property bool wide: width >= 1000
 
+    // The user's first key or press on the screen tells the flow, which then makes ready what
+    // a sign-in leads to.
+    FirstInputWatch {
+        item: root
+        onNoticed: {
+            if (root.model)
+                root.model.engage();
+        }
+    }
+
     Item {
         anchors.fill: parent
         anchors.leftMargin: root.wide ? 56 : 20

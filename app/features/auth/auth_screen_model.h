@@ -76,10 +76,14 @@ public:
     // The screen left the stage: a waiting Steam sign-in ends and its listener closes.
     Q_INVOKABLE void dispose();
 
+    // The user first pressed a key or a pointer on the screen.
+    Q_INVOKABLE void engage() { Q_EMIT engaged(); }
+
 Q_SIGNALS:
     void viewChanged();
     void errorChanged();
     void signedIn();
+    void engaged();
 
 private:
     void go(View view);

@@ -4,6 +4,7 @@ target_sources(korvane_app PRIVATE
     features/auth/auth_screen_model.cpp features/auth/auth_screen_model.h
     features/auth/auth_texts.h
     features/auth/code_step.cpp features/auth/code_step.h
+    features/auth/first_input_watch.cpp features/auth/first_input_watch.h
     features/auth/login_form_model.cpp features/auth/login_form_model.h
     features/auth/phone_number.cpp features/auth/phone_number.h
     features/auth/resend_countdown.cpp features/auth/resend_countdown.h)

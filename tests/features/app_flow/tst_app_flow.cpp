@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <wait_for.h>
@@ -121,8 +122,8 @@ private Q_SLOTS:
         QCOMPARE(f.flow->stage(), stage);
     }
 
-    // The shell is compiled ahead only once it can come next: a first run without a session
-    // reaches it only through the sign-in screen.
+    // The shell is compiled ahead only once it is within reach: a session held, or the user at
+    // the sign-in screen. Neither the picker nor the sign-in screen at rest needs it.
     void homeWithinReach_data() {
         QTest::addColumn<bool>("chosen");
         QTest::addColumn<Refresh>("refresh");
@@ -130,7 +131,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reach");
         QTest::newRow("picker, no session") << false << Refresh::noToken << Stage::Picker << false;
         QTest::newRow("picker, session held") << false << Refresh::good << Stage::Picker << true;
-        QTest::newRow("sign-in screen") << true << Refresh::noToken << Stage::Auth << true;
+        QTest::newRow("sign-in screen") << true << Refresh::noToken << Stage::Auth << false;
         QTest::newRow("shell") << true << Refresh::good << Stage::Home << true;
     }
 
@@ -140,14 +141,25 @@ private Q_SLOTS:
         QFETCH(Stage, stage);
         QFETCH(bool, reach);
         Fixture f(chosen, refresh);
-        // During the boot the session is not known yet; a chosen theme may lead to the shell.
-        QCOMPARE(f.flow->homeWithinReach(), chosen);
+        QSignalSpy came(f.flow.get(), &AppFlowModel::homeCameWithinReach);
+        // During the boot the session is not known yet.
+        QVERIFY(!f.flow->homeWithinReach());
         QVERIFY(f.bootEnds());
         QCOMPARE(f.flow->stage(), stage);
         QCOMPARE(f.flow->homeWithinReach(), reach);
+        // A session restored during the boot is told as it comes.
+        QCOMPARE(!came.isEmpty(), refresh == Refresh::good);
         if (stage == Stage::Picker) {
             f.theme->markChosen();
             f.flow->pickerContinue();
+        }
+        if (f.flow->stage() == Stage::Auth) {
+            QVERIFY(!f.flow->homeWithinReach());
+            came.clear();
+            qobject_cast<AuthScreenModel*>(f.flow->stageModel())->engage();
+            QVERIFY(f.flow->homeWithinReach());
+            QCOMPARE(came.size(), 1);
+        } else {
             QVERIFY(f.flow->homeWithinReach());
         }
     }

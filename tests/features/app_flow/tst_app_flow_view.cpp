@@ -89,8 +89,8 @@ private Q_SLOTS:
     }
 
     // Once the first frames are drawn the later stages compile ahead of need, but a first run
-    // without a session leaves the shell until the sign-in screen shows.
-    void shellCompilesOnceItCanComeNext() {
+    // without a session leaves the shell until the user is at the sign-in screen.
+    void shellCompilesOnceTheUserIsAtSignIn() {
         Fixture f(false, Refresh::noToken);
         QQmlEngine engine;
         QQuickWindow window;
@@ -108,6 +108,11 @@ private Q_SLOTS:
         f.theme->markChosen();
         model->pickerContinue();
         QCOMPARE(model->stage(), Stage::Auth);
+        // At rest, past the fade after which the stages ahead compile.
+        QTest::qWait(900);
+        QVERIFY(!compiled(*flow, Stage::Home));
+        // A press on the sign-in screen, in its margin beside the form.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(8, 740));
         QTRY_VERIFY(compiled(*flow, Stage::Home));
     }
 };

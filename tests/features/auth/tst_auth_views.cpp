@@ -150,6 +150,43 @@ private Q_SLOTS:
         QTRY_COMPARE(bar()->property("policy").toInt(), alwaysOff);
     }
 
+    // The first key in the form or press on the screen tells the model, once; a press beside
+    // the screen is not the user at it.
+    void firstInputEngages_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("engaged");
+        QTest::newRow("none") << u"none"_s << 0;
+        QTest::newRow("key in the form") << u"key"_s << 1;
+        QTest::newRow("press on the screen") << u"press"_s << 1;
+        QTest::newRow("press beside the screen") << u"beside"_s << 0;
+    }
+
+    void firstInputEngages() {
+        QFETCH(QString, input);
+        QFETCH(int, engaged);
+        Fixture f(800);
+        QQuickWindow window;
+        f.screen->setParentItem(window.contentItem());
+        window.resize(1000, 750);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy spy(f.model(), &AuthScreenModel::engaged);
+        // The e-mail field takes the focus by itself: that is not the user.
+        QTRY_VERIFY(window.activeFocusItem() != nullptr &&
+                    f.screen->isAncestorOf(window.activeFocusItem()));
+        for (int round = 0; round < 2; ++round) {
+            if (input == u"key"_s) {
+                QTest::keyClick(&window, Qt::Key_A);
+            } else if (input == u"press"_s) {
+                QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(8, 740));
+            } else if (input == u"beside"_s) {
+                QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(900, 400));
+            }
+        }
+        QTest::qWait(50);
+        QCOMPARE(spy.size(), engaged);
+    }
+
     // Right to left, the hero's column and its row of dots start at the right edge, beside the
     // form.
     void heroStartsAtTheRight() {

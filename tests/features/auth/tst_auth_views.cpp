@@ -43,6 +43,7 @@ struct Fixture {
     std::unique_ptr<AuthScreenModel> screenModel{createAuthScreenModel(session, browser, nullptr)};
     QQmlEngine engine;
     std::unique_ptr<QQuickItem> screen;
+    QQuickWindow window;
 
     explicit Fixture(qreal width) {
         engine.addImportPath(u"qrc:/qt/qml"_s);
@@ -59,6 +60,14 @@ struct Fixture {
         engine.singletonInstance<PaletteScope*>(qmlTypeId("Korvane.App", 1, 0, "PaletteScope"))
             ->setController(&theme);
         screen->setSize(QSizeF(width, 750));
+    }
+
+    // Shows the screen in a window of that width, active: keys reach its focused field.
+    bool show(int windowWidth) {
+        screen->setParentItem(window.contentItem());
+        window.resize(windowWidth, 750);
+        window.show();
+        return QTest::qWaitForWindowActive(&window);
     }
 
     AuthScreenModel* model() const { return screenModel.get(); }
@@ -121,11 +130,7 @@ private Q_SLOTS:
     // none. The bar is made the first time a form overflows.
     void formPanelShowsThatItScrolls() {
         Fixture f(1240);
-        QQuickWindow window;
-        f.screen->setParentItem(window.contentItem());
-        window.resize(1240, 750);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(f.show(1240));
         const auto bar = [&f] { return f.screen->findChild<QQuickItem*>(u"formScrollBar"_s); };
         QTest::qWait(100);
         QVERIFY(!bar());
@@ -139,11 +144,11 @@ private Q_SLOTS:
         QVERIFY(form->inherits("QQuickFlickable"));
         QCOMPARE(form->property("contentY").toReal(), 0.0);
         const QPoint grip = bar()->mapToScene({bar()->width() / 2, 40}).toPoint();
-        QTest::mousePress(&window, Qt::LeftButton, {}, grip);
+        QTest::mousePress(&f.window, Qt::LeftButton, {}, grip);
         for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(&window, grip + QPoint(0, step * 12));
+            QTest::mouseMove(&f.window, grip + QPoint(0, step * 12));
         }
-        QTest::mouseRelease(&window, Qt::LeftButton, {}, grip + QPoint(0, 120));
+        QTest::mouseRelease(&f.window, Qt::LeftButton, {}, grip + QPoint(0, 120));
         QVERIFY(form->property("contentY").toReal() > 0);
 
         f.model()->showForgot();
@@ -165,22 +170,18 @@ private Q_SLOTS:
         QFETCH(QString, input);
         QFETCH(int, engaged);
         Fixture f(800);
-        QQuickWindow window;
-        f.screen->setParentItem(window.contentItem());
-        window.resize(1000, 750);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(f.show(1000));
         QSignalSpy spy(f.model(), &AuthScreenModel::engaged);
         // The e-mail field takes the focus by itself: that is not the user.
-        QTRY_VERIFY(window.activeFocusItem() != nullptr &&
-                    f.screen->isAncestorOf(window.activeFocusItem()));
+        QTRY_VERIFY(f.window.activeFocusItem() != nullptr &&
+                    f.screen->isAncestorOf(f.window.activeFocusItem()));
         for (int round = 0; round < 2; ++round) {
             if (input == u"key"_s) {
-                QTest::keyClick(&window, Qt::Key_A);
+                QTest::keyClick(&f.window, Qt::Key_A);
             } else if (input == u"press"_s) {
-                QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(8, 740));
+                QTest::mouseClick(&f.window, Qt::LeftButton, {}, QPoint(8, 740));
             } else if (input == u"beside"_s) {
-                QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(900, 400));
+                QTest::mouseClick(&f.window, Qt::LeftButton, {}, QPoint(900, 400));
             }
         }
         QTest::qWait(50);
@@ -248,11 +249,7 @@ private Q_SLOTS:
     // Enter in the e-mail field moves on to the password field.
     void enterMovesFromEmailToPassword() {
         Fixture f(1240);
-        QQuickWindow window;
-        window.resize(1240, 750);
-        f.screen->setParentItem(window.contentItem());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(f.show(1240));
         QQuickItem* email = nullptr;
         for (auto* item : f.screen->findChildren<QQuickItem*>(u"input"_s)) {
             if (item->hasActiveFocus()) {
@@ -260,7 +257,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY(email);
-        QTest::keyClick(&window, Qt::Key_Return);
+        QTest::keyClick(&f.window, Qt::Key_Return);
         QTRY_VERIFY(f.passwordInput()->hasActiveFocus());
     }
 

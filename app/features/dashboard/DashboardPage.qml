@@ -14,8 +14,11 @@ Item {
 
     readonly property bool twoColumns: DashboardLayout.twoColumns(width)
     // The span of the columns in sight, widened by the reach of a card's shadow and entrance.
-    readonly property real shownTop: scroller.contentY - content.y - 120
-    readonly property real shownBottom: scroller.contentY + scroller.height - content.y + 120
+    readonly property ShownSpan span: ShownSpan {
+        area: content
+        top: scroller.contentY - content.y - 120
+        bottom: scroller.contentY + scroller.height - content.y + 120
+    }
 
     Flickable {
         id: scroller
@@ -52,15 +55,13 @@ Item {
                 width: (content.width - 18) * 0.6
                 cards: [hero, statsRow, missions, scoreHistory]
                 stagger: 0
-                shownTop: root.shownTop
-                shownBottom: root.shownBottom
+                span: root.span
             }
             CardColumn {
                 width: (content.width - 18) * 0.4
                 cards: [streak, friends, steam, referral, quickLinks]
                 stagger: 1
-                shownTop: root.shownTop
-                shownBottom: root.shownBottom
+                span: root.span
             }
         }
     }
@@ -71,8 +72,7 @@ Item {
         CardColumn {
             width: content.width
             cards: [hero, statsRow, missions, scoreHistory, streak, friends, steam, referral, quickLinks]
-            shownTop: root.shownTop
-            shownBottom: root.shownBottom
+            span: root.span
         }
     }
 
@@ -98,6 +98,7 @@ Item {
             key: root.model.missionsKey
             sourceComponent: Missions {
                 page: root.model
+                span: root.span
             }
         }
     }
@@ -106,6 +107,7 @@ Item {
 
         ScoreHistory {
             page: root.model
+            span: root.span
         }
     }
     Component {
@@ -122,6 +124,7 @@ Item {
             key: root.model.friendsKey
             sourceComponent: FriendsCard {
                 page: root.model
+                span: root.span
             }
         }
     }
@@ -130,6 +133,7 @@ Item {
 
         SteamCard {
             page: root.model
+            span: root.span
         }
     }
     Component {
@@ -144,6 +148,7 @@ Item {
 
         QuickLinks {
             page: root.model
+            span: root.span
         }
     }
 }

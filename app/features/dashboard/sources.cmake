@@ -30,6 +30,8 @@ qt_target_qml_sources(korvane_app QML_FILES
     features/dashboard/internal/RoundBtn.qml
     features/dashboard/internal/ScoreHistory.qml
     features/dashboard/internal/ScoreRow.qml
+    features/dashboard/internal/ShownSpan.qml
+    features/dashboard/internal/SpanSlot.qml
     features/dashboard/internal/StatsRow.qml
     features/dashboard/internal/SteamCard.qml
     features/dashboard/internal/StreakCard.qml

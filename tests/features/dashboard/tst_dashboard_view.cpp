@@ -3,10 +3,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <platform.h>
 #include <visual_tree.h>
+
+#include <cmath>
 
 #include "dashboard_fixture.h"
 
@@ -35,20 +38,22 @@ QQuickItem* scrollerOf(QQuickItem* page) {
     return nullptr;
 }
 
-// Every card reaching into the scrolled view is shown; returns how many cards are hidden.
-int hiddenCardsAt(QQuickItem* page, QQuickItem* scroller, qreal contentY) {
+// Items named `name` are hidden only out of the scrolled view. Returns how many are hidden
+// while what holds them is shown, or -1 when one of them lies in view.
+int hiddenAt(QQuickItem* page, QQuickItem* scroller, qreal contentY, const QString& name) {
     scroller->setProperty("contentY", contentY);
     const QRectF view(0, 0, scroller->width(), scroller->height());
     int hidden = 0;
-    for (QQuickItem* card : itemsNamed(page, u"card"_s)) {
+    for (QQuickItem* item : itemsNamed(page, name)) {
+        if (item->isVisible() || !item->parentItem()->isVisible()) {
+            continue;
+        }
+        ++hidden;
         const QRectF box =
-            card->mapRectToItem(scroller, QRectF(0, 0, card->width(), card->height()));
-        if (!card->isVisible()) {
-            ++hidden;
-            if (box.intersects(view)) {
-                qWarning() << "hidden in view:" << box << "at" << contentY;
-                return -1;
-            }
+            item->mapRectToItem(scroller, QRectF(0, 0, item->width(), item->height()));
+        if (box.intersects(view)) {
+            qWarning() << "hidden in view:" << name << box << "at" << contentY;
+            return -1;
         }
     }
     return hidden;
@@ -77,6 +82,15 @@ struct DemoDashboard {
              {u"pageModel"_s, QVariant::fromValue<QObject*>(f.page.get())},
              {u"width"_s, width}})));
         error = component.errorString();
+    }
+
+    // Shown, so that the columns lay their cards out.
+    bool showIn(QQuickWindow& window, int height) {
+        page->setHeight(height);
+        page->setParentItem(window.contentItem());
+        window.resize(int(page->width()), height);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
     }
 };
 
@@ -118,35 +132,67 @@ private Q_SLOTS:
         QCOMPARE(f.page->confetti(), 2);
     }
 
-    void hidesOnlyTheCardsOutOfSight_data() {
+    void hidesOnlyWhatIsOutOfSight_data() {
         QTest::addColumn<int>("width");
         QTest::newRow("two columns") << 1200;
         QTest::newRow("one column") << 700;
     }
 
-    // Cards out of sight are not drawn; none in sight is left out, wherever the page scrolls.
-    void hidesOnlyTheCardsOutOfSight() {
+    // Cards and rows out of sight are not drawn; none in sight is left out, wherever the page
+    // scrolls.
+    void hidesOnlyWhatIsOutOfSight() {
         QFETCH(int, width);
         DemoDashboard d(width);
         QVERIFY2(d.page, qPrintable(d.error));
         QQuickItem* page = d.page.get();
-        page->setHeight(500);
-        // Shown, so that the columns lay their cards out.
         QQuickWindow window;
-        page->setParentItem(window.contentItem());
-        window.resize(width, 500);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(d.showIn(window, 500));
         QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 5000);
         QQuickItem* scroller = scrollerOf(page);
         QVERIFY(scroller != nullptr);
 
         const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
         QVERIFY2(end > scroller->height(), qPrintable(QString::number(end)));
-        const int atTop = hiddenCardsAt(page, scroller, 0);
-        QVERIFY(atTop > 0);
-        QVERIFY(hiddenCardsAt(page, scroller, end / 2) >= 0);
-        QVERIFY(hiddenCardsAt(page, scroller, end) > 0);
+        // Cards wholly out of sight are hidden; so are the rows out of sight of the cards that
+        // reach into it.
+        for (const QString& name : {u"card"_s, u"spanRow"_s}) {
+            for (const qreal contentY : {0.0, end / 3, end / 2, end, 0.0}) {
+                QVERIFY2(hiddenAt(page, scroller, contentY, name) >= 0, qPrintable(name));
+            }
+        }
+        QVERIFY(hiddenAt(page, scroller, 0, u"card"_s) > 0);
+        QVERIFY(hiddenAt(page, scroller, end, u"card"_s) > 0);
+    }
+
+    // A card that loads again shrinks to its placeholder and lifts the card below it into the
+    // view, with no scroll: the rows lifted into sight are shown.
+    void showsRowsLiftedIntoSight() {
+        DemoDashboard d(1200);
+        QVERIFY2(d.page, qPrintable(d.error));
+        QQuickItem* page = d.page.get();
+        QQuickWindow window;
+        QVERIFY(d.showIn(window, 500));
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 5000);
+        QTRY_COMPARE(d.f.requestsTo("/missions/today"), 2);  // again after the check-in
+        QQuickItem* scroller = scrollerOf(page);
+        auto* content = scroller->property("contentItem").value<QQuickItem*>();
+        // The first column's cards: hero, stats, missions, then the points history.
+        QQuickItem* missions = itemsNamed(page, u"card"_s).at(2);
+        const qreal missionsEnd = missions->mapToItem(content, {0, missions->height()}).y();
+        // The history's rows lie just below the span in sight.
+        const qreal contentY = std::round(missionsEnd - 530);
+        QVERIFY(hiddenAt(page, scroller, contentY, u"spanRow"_s) > 0);
+
+        FakeReply never;
+        never.fault = FakeReply::Fault::neverAnswer;
+        d.f.server.route("GET", "/missions/today", never);
+        const qreal height = missions->height();
+        d.f.page->checkedIn();
+        QTRY_VERIFY(missions->height() < height - 200);
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        QTRY_VERIFY(drawn.size() >= 2);
+        QCOMPARE(scroller->property("contentY").toReal(), contentY);
+        QVERIFY(hiddenAt(page, scroller, contentY, u"spanRow"_s) >= 0);
     }
 };
 

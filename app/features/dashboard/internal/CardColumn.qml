@@ -2,16 +2,14 @@ import QtQuick
 import Korvane.App
 
 // A column of cards stretched to its width, each entering 90 ms after the one before it,
-// counted from `stagger`, and followed by a gap of 18. A card wholly outside the span from
-// `shownTop` to `shownBottom` (the column's own coordinates) is hidden: the scene graph then
-// neither builds nor draws it on every frame.
+// counted from `stagger`, and followed by a gap of 18. A card wholly outside `span` is hidden:
+// the scene graph then neither builds nor draws it on every frame.
 Column {
     id: root
 
     property var cards: []
     property int stagger: 0
-    property real shownTop: -Infinity
-    property real shownBottom: Infinity
+    required property ShownSpan span
 
     Repeater {
         model: root.cards
@@ -30,7 +28,7 @@ Column {
                 id: reveal
 
                 objectName: "card"
-                visible: slot.y < root.shownBottom && slot.y + slot.height > root.shownTop
+                visible: root.span.reaches(slot)
                 width: parent.width
                 delay: DashboardLayout.revealDelay(root.stagger + index)
                 duration: 650

@@ -7,6 +7,7 @@ SectionCard {
     id: root
 
     required property DashboardModel page
+    required property ShownSpan span
     readonly property FriendsCardModel model: page.createFriendsCard(root)
 
     title: DashboardTexts.friendsTitle
@@ -56,14 +57,20 @@ SectionCard {
                     Repeater {
                         model: view.value.requests
 
-                        RequestRow {
+                        SpanSlot {
+                            id: asker
+
                             required property var modelData
 
-                            width: view.width
-                            request: modelData
-                            busy: root.model.busyIds.indexOf(modelData.id) >= 0
-                            onAccept: root.model.accept(modelData.id)
-                            onReject: root.model.reject(modelData.id)
+                            span: root.span
+
+                            RequestRow {
+                                width: view.width
+                                request: asker.modelData
+                                busy: root.model.busyIds.indexOf(asker.modelData.id) >= 0
+                                onAccept: root.model.accept(asker.modelData.id)
+                                onReject: root.model.reject(asker.modelData.id)
+                            }
                         }
                     }
                     Item {

@@ -6,6 +6,7 @@ SectionCard {
     id: root
 
     required property DashboardModel page
+    required property ShownSpan span
     readonly property MissionsCardModel model: page.createMissionsCard(root)
 
     title: DashboardTexts.missionsTitle
@@ -55,13 +56,19 @@ SectionCard {
                     // A count, so a reloaded list updates its tiles in place.
                     model: view.value.empty ? 0 : view.value.daily.length
 
-                    MissionTile {
+                    SpanSlot {
+                        id: daily
+
                         required property int index
 
-                        width: view.width
-                        mission: view.value.daily[index]
-                        busy: root.model.claimingKeys.indexOf(mission.key) >= 0
-                        onClaim: root.model.claim(mission.key, panel.asyncLoader)
+                        span: root.span
+
+                        MissionTile {
+                            width: view.width
+                            mission: view.value.daily[daily.index]
+                            busy: root.model.claimingKeys.indexOf(mission.key) >= 0
+                            onClaim: root.model.claim(mission.key, panel.asyncLoader)
+                        }
                     }
                 }
 
@@ -87,13 +94,19 @@ SectionCard {
                     Repeater {
                         model: view.value.empty ? 0 : view.value.weekly.length
 
-                        MissionTile {
+                        SpanSlot {
+                            id: weekly
+
                             required property int index
 
-                            width: view.width
-                            mission: view.value.weekly[index]
-                            busy: root.model.claimingKeys.indexOf(mission.key) >= 0
-                            onClaim: root.model.claim(mission.key, panel.asyncLoader)
+                            span: root.span
+
+                            MissionTile {
+                                width: view.width
+                                mission: view.value.weekly[weekly.index]
+                                busy: root.model.claimingKeys.indexOf(mission.key) >= 0
+                                onClaim: root.model.claim(mission.key, panel.asyncLoader)
+                            }
                         }
                     }
                 }
@@ -106,9 +119,13 @@ SectionCard {
                         width: 1
                         height: 6
                     }
-                    WeeklyTiers {
-                        width: view.width
-                        missions: view.value
+                    SpanSlot {
+                        span: root.span
+
+                        WeeklyTiers {
+                            width: view.width
+                            missions: view.value
+                        }
                     }
                 }
             }

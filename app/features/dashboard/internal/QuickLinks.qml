@@ -6,6 +6,7 @@ SectionCard {
     id: root
 
     required property DashboardModel page
+    required property ShownSpan span
     readonly property QuickLinksModel model: page.createQuickLinks(root)
 
     title: DashboardTexts.quickLinksTitle
@@ -19,14 +20,20 @@ SectionCard {
         Repeater {
             model: root.model.links
 
-            LinkTile {
+            SpanSlot {
+                id: link
+
                 required property var modelData
                 required property int index
 
-                width: (tiles.width - 10) / 2
-                icon: modelData.icon
-                label: modelData.label
-                onTap: root.model.open(index)
+                span: root.span
+
+                LinkTile {
+                    width: (tiles.width - 10) / 2
+                    icon: link.modelData.icon
+                    label: link.modelData.label
+                    onTap: root.model.open(link.index)
+                }
             }
         }
     }

@@ -6,6 +6,7 @@ SectionCard {
     id: root
 
     required property DashboardModel page
+    required property ShownSpan span
     readonly property ScoreHistoryModel model: page.createScoreHistory(root)
 
     title: DashboardTexts.historyTitle
@@ -51,11 +52,17 @@ SectionCard {
                 Repeater {
                     model: view.value.rows
 
-                    ScoreRow {
+                    SpanSlot {
+                        id: line
+
                         required property var modelData
 
-                        width: view.width
-                        entry: modelData
+                        span: root.span
+
+                        ScoreRow {
+                            width: view.width
+                            entry: line.modelData
+                        }
                     }
                 }
             }

@@ -7,6 +7,7 @@ SectionCard {
     id: root
 
     required property DashboardModel page
+    required property ShownSpan span
     readonly property SteamCardModel model: page.createSteamCard(root)
     readonly property var p: PaletteScope.palette
 
@@ -65,62 +66,66 @@ SectionCard {
                     width: view.width
                     visible: view.value.linked
 
-                    Row {
-                        width: parent.width
-                        spacing: 12
+                    SpanSlot {
+                        span: root.span
 
-                        UserAvatar {
-                            id: avatar
+                        Row {
+                            width: view.width
+                            spacing: 12
 
-                            anchors.verticalCenter: parent.verticalCenter
-                            size: 46
-                            name: view.value.avatarName
-                            imageUrl: view.value.avatarUrl
-                            ringStyle: "default"
-                            online: true
-                        }
-                        Column {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - avatar.width - count.width - 2 * parent.spacing
+                            UserAvatar {
+                                id: avatar
 
-                            AppText {
-                                width: parent.width
-                                text: view.value.name
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                size: 15
-                                weight: 800
-                                lineHeightFactor: 1.3
+                                anchors.verticalCenter: parent.verticalCenter
+                                size: 46
+                                name: view.value.avatarName
+                                imageUrl: view.value.avatarUrl
+                                ringStyle: "default"
+                                online: true
                             }
-                            AppText {
-                                width: parent.width
-                                text: view.value.libraryText
-                                size: 12
-                                weight: 600
-                                lineHeightFactor: 1.3
-                                color: view.value.isPublic ? root.p.success : root.p.textMuted
-                            }
-                        }
-                        Column {
-                            id: count
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - avatar.width - count.width - 2 * parent.spacing
 
-                            anchors.verticalCenter: parent.verticalCenter
-
-                            CountUp {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                value: view.value.ownedGamesCount
-                                size: 22
-                                weight: 900
-                                lineHeightFactor: 1.1
-                                color: "#66C0F4"
+                                AppText {
+                                    width: parent.width
+                                    text: view.value.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    size: 15
+                                    weight: 800
+                                    lineHeightFactor: 1.3
+                                }
+                                AppText {
+                                    width: parent.width
+                                    text: view.value.libraryText
+                                    size: 12
+                                    weight: 600
+                                    lineHeightFactor: 1.3
+                                    color: view.value.isPublic ? root.p.success : root.p.textMuted
+                                }
                             }
-                            AppText {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: DashboardTexts.games
-                                size: 11
-                                weight: 600
-                                lineHeightFactor: 1.2
-                                color: root.p.textMuted
+                            Column {
+                                id: count
+
+                                anchors.verticalCenter: parent.verticalCenter
+
+                                CountUp {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    value: view.value.ownedGamesCount
+                                    size: 22
+                                    weight: 900
+                                    lineHeightFactor: 1.1
+                                    color: "#66C0F4"
+                                }
+                                AppText {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: DashboardTexts.games
+                                    size: 11
+                                    weight: 600
+                                    lineHeightFactor: 1.2
+                                    color: root.p.textMuted
+                                }
                             }
                         }
                     }
@@ -128,14 +133,18 @@ SectionCard {
                         width: 1
                         height: 14
                     }
-                    GhostButton {
-                        objectName: "syncButton"
-                        width: parent.width
-                        height: 42
-                        label: DashboardTexts.syncLibrary
-                        icon: "sync_rounded"
-                        hasAction: !root.model.busy
-                        onTap: root.model.sync()
+                    SpanSlot {
+                        span: root.span
+
+                        GhostButton {
+                            objectName: "syncButton"
+                            width: view.width
+                            height: 42
+                            label: DashboardTexts.syncLibrary
+                            icon: "sync_rounded"
+                            hasAction: !root.model.busy
+                            onTap: root.model.sync()
+                        }
                     }
                 }
 
@@ -145,25 +154,33 @@ SectionCard {
                     width: view.width
                     visible: !view.value.linked
 
-                    AppText {
-                        width: parent.width
-                        text: DashboardTexts.linkSteamHint
-                        wrapMode: Text.Wrap
-                        size: 13
-                        weight: 500
-                        lineHeightFactor: 1.8
-                        color: root.p.textMuted
+                    SpanSlot {
+                        span: root.span
+
+                        AppText {
+                            width: view.width
+                            text: DashboardTexts.linkSteamHint
+                            wrapMode: Text.Wrap
+                            size: 13
+                            weight: 500
+                            lineHeightFactor: 1.8
+                            color: root.p.textMuted
+                        }
                     }
                     Item {
                         width: 1
                         height: 14
                     }
-                    SteamButton {
-                        objectName: "linkButton"
-                        width: parent.width
-                        label: DashboardTexts.linkSteam
-                        busy: root.model.busy
-                        onTap: root.model.connectAccount()
+                    SpanSlot {
+                        span: root.span
+
+                        SteamButton {
+                            objectName: "linkButton"
+                            width: view.width
+                            label: DashboardTexts.linkSteam
+                            busy: root.model.busy
+                            onTap: root.model.connectAccount()
+                        }
                     }
                 }
             }

@@ -55,30 +55,18 @@ Item {
                     Flickable {
                         id: scroller
 
-                        readonly property bool overflows: contentHeight > height
-
-                        // A scroll bar shows that what lies below the fold can be found. It
-                        // brings in the controls, so it is made the first time the form overflows,
-                        // looked at once the layout has settled: the content's height changes
-                        // before the panel's follows.
-                        function makeBar() {
-                            if (overflows && bar.status === Loader.Null) {
-                                bar.setSource(Qt.resolvedUrl("internal/FormScrollBar.qml"), {
-                                        "flickable": scroller
-                                    });
-                            }
-                        }
-
                         implicitWidth: panelReveal.width
                         implicitHeight: Math.min(680, formBox.height, content.implicitHeight + 56)
                         contentHeight: content.implicitHeight + 56
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        onOverflowsChanged: Qt.callLater(makeBar)
-                        Component.onCompleted: Qt.callLater(makeBar)
 
-                        Loader {
-                            id: bar
+                        // Shows that what lies below the fold can be found.
+                        OverflowScrollBar {
+                            flickable: scroller
+                            barName: "formScrollBar"
+                            topPadding: 22
+                            bottomPadding: 22
                         }
 
                         Column {

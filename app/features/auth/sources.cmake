@@ -20,7 +20,6 @@ qt_target_qml_sources(korvane_app QML_FILES
     features/auth/PhoneField.qml
     features/auth/ResendCode.qml
     features/auth/internal/BannerBox.qml
-    features/auth/internal/FormScrollBar.qml
     features/auth/internal/SignInHero.qml
     features/auth/internal/SteamWaiting.qml
     features/auth/internal/StepSwitcher.qml)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvane.App
 
 // The page a signed-in user sees first: one scrolling page of cards about the account, in two
@@ -27,7 +26,11 @@ Item {
         contentHeight: content.height + 4 + 30
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        onMovingVerticallyChanged: {
+            if (movingVertically) {
+                scrollBar.make();
+            }
+        }
 
         // Inset 8 on the left, 20 on the right (screen sides).
         Loader {
@@ -37,6 +40,34 @@ Item {
             y: 4
             width: scroller.width - 28
             sourceComponent: root.twoColumns ? twoColumnLayout : oneColumnLayout
+        }
+    }
+
+    // The scroll bar brings in the controls. The style hides it at rest, so it is made the first
+    // time the page moves or the pointer reaches the edge it lies on (the strip of its width).
+    Loader {
+        id: scrollBar
+
+        function make() {
+            if (status === Loader.Null) {
+                setSource(Qt.resolvedUrl("internal/PageScrollBar.qml"), {
+                        "flickable": scroller
+                    });
+            }
+        }
+    }
+    Item {
+        anchors.right: scroller.right
+        anchors.top: scroller.top
+        anchors.bottom: scroller.bottom
+        width: 10
+
+        HoverHandler {
+            onHoveredChanged: {
+                if (hovered) {
+                    scrollBar.make();
+                }
+            }
         }
     }
 

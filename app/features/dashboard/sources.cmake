@@ -24,6 +24,7 @@ qt_target_qml_sources(korvane_app QML_FILES
     features/dashboard/internal/MiniStat.qml
     features/dashboard/internal/MissionTile.qml
     features/dashboard/internal/Missions.qml
+    features/dashboard/internal/PageScrollBar.qml
     features/dashboard/internal/QuickLinks.qml
     features/dashboard/internal/ReferralCard.qml
     features/dashboard/internal/RequestRow.qml

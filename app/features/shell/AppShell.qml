@@ -37,18 +37,18 @@ Item {
         }
     }
 
-    // The bell's panel, made at its first tap: most sessions never open it.
+    // The bell's panel, made by URL at its first tap: most sessions never open it, and it brings
+    // in the controls.
     Loader {
         id: notifications
 
         function show() {
-            active = true;
+            if (status === Loader.Null) {
+                setSource(Qt.resolvedUrl("../notifications/NotificationsPanel.qml"), {
+                        "shell": shell.model
+                    });
+            }
             item.show();
-        }
-
-        active: false
-        sourceComponent: NotificationsPanel {
-            shell: shell.model
         }
     }
 }

@@ -1,5 +1,8 @@
 qt_target_qml_sources(korvane_app QML_FILES
     ui/palette/AccentGradient.qml
     ui/palette/AppToolTip.qml
+    ui/palette/AttachedThinScrollBar.qml
+    ui/palette/HoverTip.qml
+    ui/palette/OverflowScrollBar.qml
     ui/palette/ThinScrollBar.qml
     ui/palette/ThemedRoot.qml)

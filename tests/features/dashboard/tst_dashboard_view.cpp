@@ -132,6 +132,45 @@ private Q_SLOTS:
         QCOMPARE(f.page->confetti(), 2);
     }
 
+    // The page's scroll bar is made the first time it is needed: when the page moves, showing at
+    // once and hiding once the page rests, or when the pointer reaches the edge it lies on.
+    void scrollBarIsMadeAtFirstNeed_data() {
+        QTest::addColumn<bool>("flick");
+        QTest::newRow("page moves") << true;
+        QTest::newRow("pointer at its edge") << false;
+    }
+    void scrollBarIsMadeAtFirstNeed() {
+        QFETCH(bool, flick);
+        DemoDashboard d(1200);
+        QVERIFY2(d.page, qPrintable(d.error));
+        QQuickWindow window;
+        QVERIFY(d.showIn(window, 500));
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(d.page.get(), u"dataView"_s), 7, 5000);
+        QQuickItem* scroller = scrollerOf(d.page.get());
+        const auto bar = [scroller]() -> QQuickItem* {
+            for (QQuickItem* child : scroller->childItems()) {
+                if (child->inherits("QQuickScrollBar")) {
+                    return child;
+                }
+            }
+            return nullptr;
+        };
+        QTest::qWait(100);
+        QVERIFY(!bar());
+        if (flick) {
+            QVERIFY(
+                QMetaObject::invokeMethod(scroller, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -1500)));
+            QTRY_VERIFY(bar() && bar()->property("active").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(!bar()->property("active").toBool(), 5000);
+        } else {
+            const QPoint edge = scroller->mapToScene({scroller->width() - 5, 250}).toPoint();
+            QTest::mouseMove(&window, edge);
+            QTRY_VERIFY(bar());
+            QVERIFY(bar()->mapRectToScene(bar()->boundingRect()).contains(edge));
+        }
+        QCOMPARE(scroller->property("height").toReal(), bar()->height());
+    }
+
     void hidesOnlyWhatIsOutOfSight_data() {
         QTest::addColumn<int>("width");
         QTest::newRow("two columns") << 1200;

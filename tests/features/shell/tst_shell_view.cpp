@@ -70,6 +70,22 @@ private Q_SLOTS:
     // A QML error in any view of the shell fails the test.
     void init() { QTest::failOnWarning(QRegularExpression(u"\\.qml:\\d+"_s)); }
 
+    // The shell and its dashboard bring in none of the controls' libraries (3 MB resident); the
+    // bell's panel does, when it opens. First of the tests: a later one may load them.
+    void controlsLoadWithTheBellsPanelOnly() {
+        const auto controlsLoaded = [] {
+            return qmlTypeId("QtQuick.Templates", 2, 0, "ScrollBar") >= 0;
+        };
+        QVERIFY(!controlsLoaded());
+        ShellView v;
+        QVERIFY(v.view);
+        QTRY_VERIFY(!itemsNamed(v.window.contentItem(), u"card"_s).isEmpty());
+        QTest::qWait(200);
+        QVERIFY(!controlsLoaded());
+        QMetaObject::invokeMethod(v.named(u"bell"_s), "tapped");
+        QVERIFY(controlsLoaded());
+    }
+
     // The highlight slides from the dashboard to the library with an overshoot; the title
     // follows; a coming-soon entry moves nothing.
     void highlightAndTitleFollowTheIndex() {
@@ -91,19 +107,23 @@ private Q_SLOTS:
     }
 
     // In a window too low for the whole sidebar, a scroll bar shows that it scrolls; in a
-    // window of the default size there is none.
+    // window of the default size there is none. Made once, the bar follows the overflow.
     void lowWindowShowsTheSidebarScrolls() {
         ShellView v;
         QVERIFY(v.view);
-        QQuickItem* bar = v.named(u"sidebarScrollBar"_s);
-        QVERIFY(bar);
+        const auto bar = [&v] { return v.named(u"sidebarScrollBar"_s); };
+        QTest::qWait(100);
+        QVERIFY(!bar());
         const int alwaysOff = 1;  // Qt::ScrollBarAlwaysOff
         const int alwaysOn = 2;
-        QCOMPARE(bar->property("policy").toInt(), alwaysOff);
         v.view->setSize(QSizeF(980, 636));
         v.window.resize(980, 636);
-        QTRY_COMPARE(bar->property("policy").toInt(), alwaysOn);
-        QVERIFY(bar->isVisible());
+        QTRY_VERIFY(bar() && bar()->property("policy").toInt() == alwaysOn);
+        QVERIFY(bar()->isVisible());
+        QCOMPARE(bar()->property("topPadding").toReal(), 22.0);
+        v.view->setSize(QSizeF(1240, 746));
+        v.window.resize(1240, 746);
+        QTRY_COMPARE(bar()->property("policy").toInt(), alwaysOff);
     }
 
     // The bell's badge shows the unseen count; a name that looks like markup shows as written.

@@ -1,25 +1,42 @@
 import QtQuick
 import Korvane.App
 
-// The application's tooltip, shown at once.
+// The application's tooltip, shown at once, and beside it the one made at the first hover.
 Item {
     implicitWidth: 320
     implicitHeight: 110
 
-    Rectangle {
-        id: anchorBox
-
+    Row {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 120
-        height: 40
-        radius: 12
-        color: PaletteScope.palette.glassStrong
-        border.color: PaletteScope.palette.border
+        spacing: 40
 
-        AppToolTip {
-            visible: true
-            text: "نمایش رمز"
+        Rectangle {
+            width: 120
+            height: 40
+            radius: 12
+            color: PaletteScope.palette.glassStrong
+            border.color: PaletteScope.palette.border
+
+            AppToolTip {
+                visible: true
+                text: "نمایش رمز"
+            }
+        }
+        Rectangle {
+            width: 120
+            height: 40
+            radius: 12
+            color: PaletteScope.palette.glassStrong
+            border.color: PaletteScope.palette.border
+
+            HoverHandler {
+                id: hover
+            }
+            HoverTip {
+                shown: hover.hovered
+                text: "مخفی کردن رمز"
+            }
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvane.App
 
 // The incoming friend requests with accept and reject, and a sideways strip of friends.
@@ -147,19 +146,10 @@ SectionCard {
                             }
                             HoverHandler {
                                 id: chipHover
-
-                                onHoveredChanged: chipTip.active = true
                             }
-                            // Made at the first hover.
-                            Loader {
-                                id: chipTip
-
-                                anchors.fill: parent
-                                active: false
-                                sourceComponent: AppToolTip {
-                                    visible: chipHover.hovered
-                                    text: chip.modelData.name
-                                }
+                            HoverTip {
+                                shown: chipHover.hovered
+                                text: chip.modelData.name
                             }
                         }
                     }

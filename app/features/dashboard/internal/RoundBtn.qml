@@ -40,20 +40,12 @@ Rectangle {
         id: hover
 
         cursorShape: Qt.PointingHandCursor
-        onHoveredChanged: tip.active = true
     }
     TapHandler {
         onTapped: root.tap()
     }
-    // The tip is made at the first hover: most buttons are never hovered.
-    Loader {
-        id: tip
-
-        anchors.fill: parent
-        active: false
-        sourceComponent: AppToolTip {
-            visible: root.hovered
-            text: root.tooltip
-        }
+    HoverTip {
+        shown: root.hovered
+        text: root.tooltip
     }
 }

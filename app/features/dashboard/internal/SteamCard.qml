@@ -24,21 +24,13 @@ SectionCard {
             id: refreshHover
 
             cursorShape: Qt.PointingHandCursor
-            onHoveredChanged: refreshTip.active = true
         }
         TapHandler {
             onTapped: root.model.refresh()
         }
-        // Made at the first hover.
-        Loader {
-            id: refreshTip
-
-            anchors.fill: parent
-            active: false
-            sourceComponent: AppToolTip {
-                visible: refreshHover.hovered
-                text: DashboardTexts.steamRefresh
-            }
+        HoverTip {
+            shown: refreshHover.hovered
+            text: DashboardTexts.steamRefresh
         }
     }
 

@@ -99,22 +99,14 @@ Item {
     }
     onBadgeChanged: pop.restart()
 
-    // The tip is made at the first hover: most buttons are never hovered.
-    Loader {
-        id: tip
-
-        anchors.fill: parent
-        active: false
-        sourceComponent: AppToolTip {
-            visible: button.toolTip.length > 0 && button.hovered
-            text: button.toolTip
-        }
+    HoverTip {
+        shown: button.toolTip.length > 0 && button.hovered
+        text: button.toolTip
     }
     HoverHandler {
         id: hover
 
         cursorShape: Qt.PointingHandCursor
-        onHoveredChanged: tip.active = true
     }
     TapHandler {
         onTapped: button.tapped()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvane.App
 
 // The sidebar: brand, navigation with its sliding highlight, website links, version row and
@@ -39,10 +38,11 @@ Item {
             interactive: contentHeight > height
             clip: interactive
             boundsBehavior: Flickable.StopAtBounds
+
             // Shows that the links and the version row lie below the fold of a low window.
-            ScrollBar.vertical: ThinScrollBar {
-                objectName: "sidebarScrollBar"
-                policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            OverflowScrollBar {
+                flickable: scroller
+                barName: "sidebarScrollBar"
                 topPadding: 22
             }
 

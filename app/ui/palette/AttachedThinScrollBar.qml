@@ -2,17 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Korvane.App
 
-// The sign-in panel's scroll bar, shown for as long as the form is taller than the panel.
+// A thin scroll bar attached to `flickable`, shown while its content is taller than it. It
+// brings in the controls: views make it through OverflowScrollBar.
 ThinScrollBar {
     id: bar
 
     required property Flickable flickable
 
-    objectName: "formScrollBar"
     parent: flickable
     policy: flickable.contentHeight > flickable.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-    topPadding: 22
-    bottomPadding: 22
 
     Component.onCompleted: flickable.ScrollBar.vertical = bar
 }

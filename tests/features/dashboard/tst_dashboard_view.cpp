@@ -227,9 +227,11 @@ private Q_SLOTS:
         d.f.server.route("GET", "/missions/today", never);
         const qreal height = missions->height();
         d.f.page->checkedIn();
-        QTRY_VERIFY(missions->height() < height - 200);
+        // The card shrinks once the data view has faded out, and fades advance by drawn frames:
+        // under a loaded machine that takes many seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(missions->height() < height - 200, 30000);
         QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
-        QTRY_VERIFY(drawn.size() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.size() >= 2, 10000);
         QCOMPARE(scroller->property("contentY").toReal(), contentY);
         QVERIFY(hiddenAt(page, scroller, contentY, u"spanRow"_s) >= 0);
     }

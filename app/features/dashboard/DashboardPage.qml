@@ -18,6 +18,12 @@ Item {
         top: scroller.contentY - content.y - 120
         bottom: scroller.contentY + scroller.height - content.y + 120
     }
+    // The rows of a card reach less far: a row's shadow (18) plus the card's entrance (28).
+    readonly property ShownSpan rowSpan: ShownSpan {
+        area: content
+        top: scroller.contentY - content.y - 48
+        bottom: scroller.contentY + scroller.height - content.y + 48
+    }
 
     Flickable {
         id: scroller
@@ -129,7 +135,7 @@ Item {
             key: root.model.missionsKey
             sourceComponent: Missions {
                 page: root.model
-                span: root.span
+                span: root.rowSpan
             }
         }
     }
@@ -138,7 +144,7 @@ Item {
 
         ScoreHistory {
             page: root.model
-            span: root.span
+            span: root.rowSpan
         }
     }
     Component {
@@ -155,7 +161,7 @@ Item {
             key: root.model.friendsKey
             sourceComponent: FriendsCard {
                 page: root.model
-                span: root.span
+                span: root.rowSpan
             }
         }
     }
@@ -164,7 +170,7 @@ Item {
 
         SteamCard {
             page: root.model
-            span: root.span
+            span: root.rowSpan
         }
     }
     Component {
@@ -179,7 +185,7 @@ Item {
 
         QuickLinks {
             page: root.model
-            span: root.span
+            span: root.rowSpan
         }
     }
 }

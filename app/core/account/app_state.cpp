@@ -5,6 +5,7 @@
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
 #include "core/async/detached.h"
+#include "core/session/authorised_call.h"
 
 namespace korvane {
 
@@ -25,18 +26,11 @@ QCoro::Task<> awaitKeepingFailure(QCoro::Task<> task, std::exception_ptr& failur
 }  // namespace
 
 AppState::AppState(Session& session, std::chrono::milliseconds pollInterval, QObject* parent)
-    : QObject(parent), session_(&session) {
+    : QObject(parent), session_(&session), signIn_(session.currentSignIn()) {
     poll_.setInterval(pollInterval);
     connect(&poll_, &QTimer::timeout, this, [this] { startDetached(refreshUnseen()); });
     poll_.start();
     refresh();
-}
-
-std::optional<QString> AppState::accessToken() const {
-    if (!live() || !session_->tokens().has_value()) {
-        return std::nullopt;
-    }
-    return session_->tokens()->accessToken;
 }
 
 void AppState::refresh() {
@@ -58,12 +52,12 @@ QCoro::Task<> AppState::refreshAll() {
 
 QCoro::Task<> AppState::refreshWallet() {
     const QPointer<AppState> self(this);
-    const std::optional<QString> token = accessToken();
-    if (disposed_ || !token.has_value()) {
+    if (!live() || !signIn_.lasts()) {
         co_return;
     }
     try {
-        const WalletData wallet = co_await session_->api().myWallet(*token);
+        auto reading = authorised(signIn_, &ApiClient::myWallet);
+        const WalletData wallet = co_await std::move(reading);
         if (self == nullptr || !self->live()) {
             co_return;
         }
@@ -76,12 +70,12 @@ QCoro::Task<> AppState::refreshWallet() {
 
 QCoro::Task<> AppState::refreshScore() {
     const QPointer<AppState> self(this);
-    const std::optional<QString> token = accessToken();
-    if (disposed_ || !token.has_value()) {
+    if (!live() || !signIn_.lasts()) {
         co_return;
     }
     try {
-        ScoreSummary score = co_await session_->api().myScore(*token);
+        auto reading = authorised(signIn_, &ApiClient::myScore);
+        ScoreSummary score = co_await std::move(reading);
         if (self == nullptr || !self->live()) {
             co_return;
         }
@@ -93,12 +87,12 @@ QCoro::Task<> AppState::refreshScore() {
 
 QCoro::Task<> AppState::refreshUnseen() {
     const QPointer<AppState> self(this);
-    const std::optional<QString> token = accessToken();
-    if (disposed_ || !token.has_value()) {
+    if (!live() || !signIn_.lasts()) {
         co_return;
     }
     try {
-        const qint64 count = co_await session_->api().unseenCount(*token);
+        auto reading = authorised(signIn_, &ApiClient::unseenCount);
+        const qint64 count = co_await std::move(reading);
         if (self == nullptr || !self->live() || count == unseenNotifications_) {
             co_return;
         }

@@ -36,8 +36,8 @@ public:
                       QObject* parent = nullptr);
 
     Session* session() const { return session_; }
-    // The session's current access token; none without tokens or once disposed.
-    std::optional<QString> accessToken() const;
+    // The sign-in the summary was made in: the shell's. Its requests go out only in it.
+    const SignIn& signIn() const { return signIn_; }
     const std::optional<qint64>& tokenBalance() const { return tokenBalance_; }
     const std::optional<ScoreSummary>& score() const { return score_; }
     int unseenNotifications() const { return unseenNotifications_; }
@@ -64,6 +64,7 @@ private:
     bool live() const { return !disposed_ && session_ != nullptr; }
 
     QPointer<Session> session_;
+    SignIn signIn_;
     QTimer poll_;
     std::optional<qint64> tokenBalance_;
     std::optional<ScoreSummary> score_;

@@ -74,7 +74,7 @@ QCoro::Task<> Session::refreshProfile() {
     if (!tokens_) {
         co_return;
     }
-    const quint64 signOuts = signOuts_;
+    const quint64 signIn = signInNumber_;
     const QString token = tokens_->accessToken;
     std::optional<UserProfile> loaded;
     // An answer of the wrong shape is the platform's failure too: the sign-in itself succeeded.
@@ -86,7 +86,7 @@ QCoro::Task<> Session::refreshProfile() {
     } catch (const AnswerShapeError&) {
         co_return;
     }
-    if (signOuts != signOuts_) {
+    if (signIn != signInNumber_) {
         co_return;
     }
     profile_ = std::move(loaded);
@@ -94,7 +94,7 @@ QCoro::Task<> Session::refreshProfile() {
 }
 
 QCoro::Task<> Session::signOut() {
-    ++signOuts_;
+    ++signInNumber_;
     tokens_.reset();
     profile_.reset();
     co_await forgetStoredTokens();
@@ -122,9 +122,16 @@ QCoro::Task<bool> Session::tryRefresh() {
     co_return flight->result;
 }
 
-void Session::setProfile(UserProfile profile) {
+void Session::setProfile(UserProfile profile, const SignIn& askedIn) {
+    if (askedIn.session() != this || !askedIn.lasts()) {
+        return;
+    }
     profile_ = std::move(profile);
     Q_EMIT changed();
+}
+
+SignIn Session::currentSignIn() {
+    return tokens_ ? SignIn(this, signInNumber_) : SignIn();
 }
 
 QCoro::Task<> Session::runFlight(std::shared_ptr<RefreshFlight> flight) {
@@ -142,7 +149,7 @@ QCoro::Task<> Session::runFlight(std::shared_ptr<RefreshFlight> flight) {
 }
 
 QCoro::Task<bool> Session::refreshFromStore() {
-    const quint64 signOuts = signOuts_;
+    const quint64 signIn = signInNumber_;
     const std::optional<QString> stored = co_await secrets_.read(kRefreshTokenKey);
     if (!stored || stored->isEmpty()) {
         co_return false;
@@ -155,7 +162,7 @@ QCoro::Task<bool> Session::refreshFromStore() {
     } catch (const ApiException& failure) {
         failedStatus = failure.statusCode();
     }
-    if (signOuts != signOuts_) {
+    if (signIn != signInNumber_) {
         co_return false;
     }
     if (!pair) {

@@ -9,6 +9,7 @@
 
 #include "core/api/token_pair.h"
 #include "core/records/user_profile.h"
+#include "core/session/sign_in.h"
 
 namespace korvane {
 
@@ -48,8 +49,14 @@ public:
     // Renews the session from the stored refresh token; true when it holds tokens again.
     // Overlapping calls share one refresh, since the platform may rotate refresh tokens.
     QCoro::Task<bool> tryRefresh();
-    // Replaces the profile (after the profile page loaded or saved it).
-    void setProfile(UserProfile profile);
+    // Replaces the profile (after the profile page loaded or saved it) while the sign-in that
+    // asked for it lasts; an answer that outlived its sign-in is dropped.
+    void setProfile(UserProfile profile, const SignIn& askedIn);
+
+    // The sign-in the session is in; none while signed out.
+    SignIn currentSignIn();
+    // Numbers the sign-ins: a new one always follows a sign-out, which moves it on.
+    quint64 signInNumber() const { return signInNumber_; }
 
 Q_SIGNALS:
     void changed();
@@ -65,8 +72,8 @@ private:
     std::optional<TokenPair> tokens_;
     std::optional<UserProfile> profile_;
     std::shared_ptr<RefreshFlight> flight_;
-    // Counts sign-outs, so work a sign-out overtook does not bring the session back.
-    quint64 signOuts_ = 0;
+    // Work a sign-out overtook does not bring the session back.
+    quint64 signInNumber_ = 1;
 };
 
 }  // namespace korvane

@@ -19,16 +19,14 @@ Model* ownedBy(Model* model) {
 DashboardModel::DashboardModel(const PageContext& context, QObject* parent)
     : PageModel(parent),
       services_{.session = &context.session,
+                .signIn = context.session.currentSignIn(),
                 .appState = &context.appState,
                 .host = &context.services,
                 .toasts = &context.toasts,
                 .openProfile = context.openProfile} {}
 
-QString DashboardModel::accessToken() const {
-    if (services_.session == nullptr || !services_.session->tokens()) {
-        return {};
-    }
-    return services_.session->tokens()->accessToken;
+SignIn DashboardModel::signInOf(const DashboardModel* page) {
+    return page != nullptr ? page->services_.signIn : SignIn();
 }
 
 ApiClient& DashboardModel::apiOf(const DashboardModel* page) {

@@ -28,6 +28,8 @@ namespace korvane {
 // What the dashboard's cards reach outside themselves; all of it outlives the page.
 struct DashboardServices {
     QPointer<Session> session;
+    // The sign-in the page was shown in; every request of its cards belongs to it.
+    SignIn signIn;
     QPointer<AppState> appState;
     QPointer<HostServices> host;
     ToastNotifier* toasts = nullptr;
@@ -55,8 +57,8 @@ public:
     int friendsKey() const { return friendsKey_; }
     const DashboardServices& services() const { return services_; }
     bool disposed() const { return disposed_; }
-    // The session's current access token; empty without one.
-    QString accessToken() const;
+    // The sign-in of the page's requests; none once the page is gone.
+    static SignIn signInOf(const DashboardModel* page);
     // The platform client of the page's session; throws when the page or its session is gone.
     static ApiClient& apiOf(const DashboardModel* page);
     // The host's services; throws when the page or the services are gone.

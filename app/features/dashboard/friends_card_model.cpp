@@ -5,6 +5,7 @@
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
 #include "core/async/detached.h"
+#include "core/session/authorised_call.h"
 #include "features/dashboard/dashboard_model.h"
 #include "features/dashboard/dashboard_texts.h"
 #include "ui/text/text_helpers.h"
@@ -85,11 +86,10 @@ FriendsCardModel::FriendsCardModel(DashboardModel* page, QObject* parent)
 
 QCoro::Task<QVariant> FriendsCardModel::load(QPointer<FriendsCardModel> self,
                                              QPointer<DashboardModel> page) {
-    ApiClient& api = DashboardModel::apiOf(page);
-    const QString token = page->accessToken();
+    const SignIn signIn = DashboardModel::signInOf(page);
     // Both start now; either failing fails the load.
-    auto requestsPending = api.incomingRequests(token);
-    auto friendsPending = api.friends(token);
+    auto requestsPending = authorised(signIn, &ApiClient::incomingRequests);
+    auto friendsPending = authorised(signIn, &ApiClient::friends);
     QList<FriendRequest> requests = co_await std::move(requestsPending);
     QList<PublicUser> friends = co_await std::move(friendsPending);
     const Lists lists = bothLists(std::move(friends), std::move(requests));
@@ -131,9 +131,9 @@ QCoro::Task<> FriendsCardModel::answer(QPointer<FriendsCardModel> self, FriendRe
                                        bool accepting) {
     const QPointer<DashboardModel> page = self->page_;
     try {
-        ApiClient& api = DashboardModel::apiOf(page);
-        auto pending = accepting ? api.acceptRequest(page->accessToken(), request.id)
-                                 : api.rejectRequest(page->accessToken(), request.id);
+        const SignIn signIn = DashboardModel::signInOf(page);
+        auto pending = accepting ? authorised(signIn, &ApiClient::acceptRequest, request.id)
+                                 : authorised(signIn, &ApiClient::rejectRequest, request.id);
         co_await std::move(pending);
         if (accepting && self != nullptr && page != nullptr) {
             page->notify(friendShownName(request.fromUser) + texts::kNowYourFriend,

@@ -5,6 +5,7 @@
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
 #include "core/async/detached.h"
+#include "core/session/authorised_call.h"
 #include "features/dashboard/dashboard_model.h"
 #include "features/dashboard/dashboard_texts.h"
 #include "ui/async_panel/async_loader.h"
@@ -100,7 +101,7 @@ MissionsCardModel::MissionsCardModel(DashboardModel* page, QObject* parent)
 
 QCoro::Task<QVariant> MissionsCardModel::load(QPointer<MissionsCardModel> self,
                                               QPointer<DashboardModel> page) {
-    auto pending = DashboardModel::apiOf(page).todayMissions(page->accessToken());
+    auto pending = authorised(DashboardModel::signInOf(page), &ApiClient::todayMissions);
     const MissionsState state = co_await std::move(pending);
     if (self != nullptr) {
         self->keep(state);
@@ -135,7 +136,8 @@ QCoro::Task<> MissionsCardModel::runClaim(QPointer<MissionsCardModel> self, Miss
                                           QPointer<AsyncLoader> panel) {
     const QPointer<DashboardModel> page = self->page_;
     try {
-        auto pending = DashboardModel::apiOf(page).claimMission(page->accessToken(), mission.key);
+        auto pending =
+            authorised(DashboardModel::signInOf(page), &ApiClient::claimMission, mission.key);
         co_await std::move(pending);
         if (self == nullptr || page == nullptr) {
             co_return;

@@ -4,6 +4,7 @@
 
 #include "core/api/api_client.h"
 #include "core/channels/host_services.h"
+#include "core/session/authorised_call.h"
 #include "features/dashboard/dashboard_model.h"
 #include "features/dashboard/dashboard_texts.h"
 
@@ -28,7 +29,7 @@ ReferralCardModel::ReferralCardModel(DashboardModel* page, std::chrono::millisec
       source_(new AsyncSource([this] { return load(page_); }, this)) {}
 
 QCoro::Task<QVariant> ReferralCardModel::load(QPointer<DashboardModel> page) {
-    auto pending = DashboardModel::apiOf(page).myReferral(page->accessToken());
+    auto pending = authorised(DashboardModel::signInOf(page), &ApiClient::myReferral);
     const ReferralInfo info = co_await std::move(pending);
     co_return referralView(info);
 }

@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "core/api/api_client.h"
+#include "core/session/authorised_call.h"
 #include "features/dashboard/dashboard_model.h"
 #include "features/dashboard/dashboard_texts.h"
 #include "ui/text/text_helpers.h"
@@ -42,7 +43,7 @@ ScoreHistoryModel::ScoreHistoryModel(DashboardModel* page, QObject* parent)
       source_(new AsyncSource([this] { return load(page_); }, this)) {}
 
 QCoro::Task<QVariant> ScoreHistoryModel::load(QPointer<DashboardModel> page) {
-    auto pending = DashboardModel::apiOf(page).scoreHistory(page->accessToken());
+    auto pending = authorised(DashboardModel::signInOf(page), &ApiClient::scoreHistory);
     const QList<ScoreEntry> entries = co_await std::move(pending);
     co_return scoreHistoryView(entries, QDateTime::currentDateTime());
 }

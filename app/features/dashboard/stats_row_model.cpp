@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/records/social_records.h"
+#include "core/session/authorised_call.h"
 #include "features/dashboard/dashboard_model.h"
 #include "features/dashboard/dashboard_texts.h"
 #include "ui/text/text_helpers.h"
@@ -50,15 +51,15 @@ qint64 StatsRowModel::tokens() const {
 
 QCoro::Task<QVariant> StatsRowModel::load(QPointer<DashboardModel> page) {
     ApiClient& api = DashboardModel::apiOf(page);
-    const QString token = page->accessToken();
+    const SignIn signIn = DashboardModel::signInOf(page);
     std::optional<QString> username;
     if (page->services().session->profile()) {
         username = page->services().session->profile()->username;
     }
     // The three start now; a retry repeats all three.
-    auto friendsPending = api.friends(token);
+    auto friendsPending = authorised(signIn, &ApiClient::friends);
     auto followersPending = followerCount(api, username);
-    auto rankPending = api.myRank(token);
+    auto rankPending = authorised(signIn, &ApiClient::myRank);
     const QList<PublicUser> friends = co_await std::move(friendsPending);
     const qint64 followers = co_await std::move(followersPending);
     const std::optional<qint64> rank = co_await std::move(rankPending);

@@ -8,6 +8,7 @@
 #include "core/api/api_exception.h"
 #include "core/async/detached.h"
 #include "core/channels/host_services.h"
+#include "core/session/authorised_call.h"
 #include "features/dashboard/dashboard_model.h"
 #include "features/dashboard/dashboard_texts.h"
 #include "ui/text/text_helpers.h"
@@ -57,7 +58,7 @@ SteamCardModel::SteamCardModel(DashboardModel* page, QObject* parent)
       source_(new AsyncSource([this] { return load(page_); }, this)) {}
 
 QCoro::Task<QVariant> SteamCardModel::load(QPointer<DashboardModel> page) {
-    auto pending = DashboardModel::apiOf(page).steamStatus(page->accessToken());
+    auto pending = authorised(DashboardModel::signInOf(page), &ApiClient::steamStatus);
     const SteamStatus status = co_await std::move(pending);
     co_return steamView(status);
 }
@@ -109,7 +110,7 @@ QCoro::Task<> SteamCardModel::run(QPointer<SteamCardModel> self, Action action) 
 
 QCoro::Task<> SteamCardModel::syncLibrary(QPointer<SteamCardModel> self,
                                           QPointer<DashboardModel> page) {
-    auto pending = DashboardModel::apiOf(page).syncSteam(page->accessToken());
+    auto pending = authorised(DashboardModel::signInOf(page), &ApiClient::syncSteam);
     const qint64 count = co_await std::move(pending);
     if (self != nullptr && page != nullptr) {
         page->notify(texts::kSyncedPrefix + toPersianDigits(count) + texts::kGamesUnit,
@@ -120,7 +121,7 @@ QCoro::Task<> SteamCardModel::syncLibrary(QPointer<SteamCardModel> self,
 
 QCoro::Task<> SteamCardModel::openLink(QPointer<SteamCardModel> self,
                                        QPointer<DashboardModel> page) {
-    auto pending = DashboardModel::apiOf(page).steamLinkUrl(page->accessToken());
+    auto pending = authorised(DashboardModel::signInOf(page), &ApiClient::steamLinkUrl);
     const QString address = co_await std::move(pending);
     const std::optional<QUrl> url = linkAddress(address);
     if (!url) {

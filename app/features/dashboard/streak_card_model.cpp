@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/api/api_client.h"
+#include "core/session/authorised_call.h"
 #include "features/dashboard/dashboard_model.h"
 #include "features/dashboard/dashboard_texts.h"
 #include "ui/text/text_helpers.h"
@@ -86,7 +87,7 @@ StreakCardModel::StreakCardModel(DashboardModel* page, QObject* parent)
 
 QCoro::Task<QVariant> StreakCardModel::checkIn(QPointer<StreakCardModel> self,
                                                QPointer<DashboardModel> page) {
-    auto pending = DashboardModel::apiOf(page).checkIn(page->accessToken());
+    auto pending = authorised(DashboardModel::signInOf(page), &ApiClient::checkIn);
     const StreakState state = co_await std::move(pending);
     if (state.justCheckedIn) {
         if (self != nullptr && page != nullptr) {

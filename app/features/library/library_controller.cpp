@@ -6,8 +6,8 @@
 #include "core/channels/url_gate.h"
 #include "core/prefs/prefs.h"
 #include "core/records/request_inputs.h"
+#include "core/session/authorised_call.h"
 #include "core/session/session.h"
-#include "features/library/authorised_call.h"
 #include "features/library/library_texts.h"
 #include "features/library/merge_library.h"
 #include "features/library/system_collaborators.h"
@@ -37,16 +37,6 @@ DeviceReport deviceReport(const DeviceSpecs& specs, const QList<LocalGame>& game
     return report;
 }
 
-PlatformCall<nlohmann::json> syncCall(DeviceReport report) {
-    return [report](ApiClient& api, QString token) {
-        return api.syncDevice(std::move(token), report);
-    };
-}
-
-PlatformCall<QList<LibraryGame>> myGamesCall() {
-    return [](ApiClient& api, QString token) { return api.myInstalledGames(std::move(token)); };
-}
-
 // An empty folder would match every process of the drive.
 std::optional<QString> folderOf(const LibraryEntry& entry) {
     const auto& folder = entry.local.installDir;
@@ -59,8 +49,9 @@ LibraryController::LibraryController(Session& session, LibraryCollaborators coll
                                      QObject* parent)
     : QObject(parent),
       session_(&session),
+      signIn_(session.currentSignIn()),
       with_(std::move(collaborators)),
-      reports_(session),
+      reports_(signIn_),
       status_(session.prefs().boolean(QString::fromLatin1(kConsentKey)) == true
                   ? LibraryStatus::idle
                   : LibraryStatus::needsConsent) {
@@ -107,11 +98,13 @@ QCoro::Task<> LibraryController::scan() {
         if (!self || disposed_) {
             co_return;
         }
-        co_await authorised(session_, syncCall(deviceReport(specs, local)));
+        auto syncing = authorised(signIn_, &ApiClient::syncDevice, deviceReport(specs, local));
+        co_await std::move(syncing);
         if (!self || disposed_) {
             co_return;
         }
-        const QList<LibraryGame> games = co_await authorised(session_, myGamesCall());
+        auto reading = authorised(signIn_, &ApiClient::myInstalledGames);
+        const QList<LibraryGame> games = co_await std::move(reading);
         if (!self || disposed_) {
             co_return;
         }

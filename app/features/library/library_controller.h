@@ -85,6 +85,8 @@ private:
     void notify();
 
     QPointer<Session> session_;
+    // The sign-in the controller was made in: the shell's.
+    SignIn signIn_;
     LibraryCollaborators with_;
     PlayReports reports_;
     LibraryStatus status_;

@@ -8,7 +8,6 @@ using namespace Qt::StringLiterals;
 
 inline const QString kScanFailed =
     u"اسکن بازی‌ها ناموفق بود؛ دوباره تلاش کن"_s;
-inline const QString kSessionEnded = u"نشست تو تمام شده؛ دوباره وارد شو"_s;
 
 // The page.
 inline const QString kFoundSuffix = u" بازی روی این کامپیوتر پیدا شد"_s;

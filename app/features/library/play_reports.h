@@ -2,13 +2,12 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
-#include "core/session/session.h"
+#include "core/session/sign_in.h"
 
 namespace korvane {
 
@@ -28,13 +27,13 @@ Q_SIGNALS:
 // never fails: every error is swallowed.
 class PlayReports {
 public:
-    explicit PlayReports(Session& session) : session_(&session) {}
+    explicit PlayReports(SignIn signIn) : signIn_(std::move(signIn)) {}
 
     // Queues the report at once; the task ends when it has been answered.
     QCoro::Task<> send(std::optional<QString> gameId);
 
 private:
-    QPointer<Session> session_;
+    SignIn signIn_;
     std::shared_ptr<ReportTurn> last_;
 };
 

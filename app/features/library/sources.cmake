@@ -1,5 +1,4 @@
 target_sources(korvane_app PRIVATE
-    features/library/authorised_call.h
     features/library/game_card_model.cpp features/library/game_card_model.h
     features/library/game_card_values.cpp features/library/game_card_values.h
     features/library/library_controller.cpp features/library/library_controller.h

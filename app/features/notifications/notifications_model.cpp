@@ -1,11 +1,10 @@
 #include "notifications_model.h"
 
-#include <stdexcept>
-
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
 #include "core/async/detached.h"
 #include "core/records/notifications.h"
+#include "core/session/authorised_call.h"
 #include "features/notifications/notification_icons.h"
 #include "features/notifications/notifications_texts.h"
 
@@ -15,12 +14,12 @@ namespace {
 
 // Marks everything seen with the token of this moment; a refusal changes nothing.
 QCoro::Task<> markAllSeen(QPointer<AppState> state) {
-    const std::optional<QString> token = state != nullptr ? state->accessToken() : std::nullopt;
-    if (!token.has_value()) {
+    if (state == nullptr) {
         co_return;
     }
     try {
-        co_await state->session()->api().markSeen(*token);
+        auto marking = authorised(state->signIn(), &ApiClient::markSeen);
+        co_await std::move(marking);
     } catch (const ApiException&) {
         co_return;
     }
@@ -30,11 +29,9 @@ QCoro::Task<> markAllSeen(QPointer<AppState> state) {
 }
 
 QCoro::Task<QVariant> loadNotifications(QPointer<AppState> state, QPointer<RecordListModel> items) {
-    const std::optional<QString> token = state != nullptr ? state->accessToken() : std::nullopt;
-    if (!token.has_value()) {
-        throw std::runtime_error("not signed in");
-    }
-    const NotificationPage page = co_await state->session()->api().notifications(*token);
+    auto loading =
+        authorised(state != nullptr ? state->signIn() : SignIn(), &ApiClient::notifications);
+    const NotificationPage page = co_await std::move(loading);
     if (state != nullptr) {
         startDetached(markAllSeen(state));
     }

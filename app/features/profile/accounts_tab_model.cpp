@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/async/detached.h"
+#include "core/session/authorised_call.h"
 #include "features/profile/profile_texts.h"
 
 namespace korvane {
@@ -16,10 +17,9 @@ QCoro::Task<> addAccount(ProfileServices services, bool games, QString platform,
         co_return;
     }
     const QPointer<ProfilePageModel> page = tab->page();
-    const QString token = services.accessToken();
-    ApiClient& api = services.session->api();
-    auto adding = games ? api.addGameAccount(token, platform, handle)
-                        : api.addSocialAccount(token, platform, handle);
+    auto adding = games
+                      ? authorised(services.signIn, &ApiClient::addGameAccount, platform, handle)
+                      : authorised(services.signIn, &ApiClient::addSocialAccount, platform, handle);
     co_await std::move(adding);
     if (tab != nullptr) {
         tab->setHandle(QString());
@@ -37,9 +37,8 @@ QCoro::Task<> removeAccount(ProfileServices services, bool games, QString id,
     if (services.session == nullptr) {
         co_return;
     }
-    const QString token = services.accessToken();
-    ApiClient& api = services.session->api();
-    auto removing = games ? api.removeGameAccount(token, id) : api.removeSocialAccount(token, id);
+    auto removing = games ? authorised(services.signIn, &ApiClient::removeGameAccount, id)
+                          : authorised(services.signIn, &ApiClient::removeSocialAccount, id);
     co_await std::move(removing);
     if (page != nullptr) {
         co_await page->loadTask();

@@ -10,6 +10,7 @@
 #include "core/api/api_client.h"
 #include "core/async/detached.h"
 #include "core/records/request_inputs.h"
+#include "core/session/authorised_call.h"
 #include "features/profile/profile_texts.h"
 
 namespace korvane {
@@ -52,12 +53,11 @@ QCoro::Task<> uploadImage(ProfileServices services, QPointer<ProfilePageModel> p
                           QPointer<EditTabModel> tab, QString kind, QString path) {
     auto reading = QtConcurrent::run(readWholeFile, path);
     const QByteArray bytes = co_await std::move(reading);
-    const QString token = services.accessToken();
     // Only the name: the folders above it are nobody else's business.
-    auto uploading =
-        services.session->api().uploadImage(token, kind, bytes, QFileInfo(path).fileName());
+    auto uploading = authorised(services.signIn, &ApiClient::uploadImage, kind, bytes,
+                                QFileInfo(path).fileName());
     const QString url = co_await std::move(uploading);
-    auto saving = services.session->api().updateProfile(token, imageChange(kind, url));
+    auto saving = authorised(services.signIn, &ApiClient::updateProfile, imageChange(kind, url));
     UserProfile saved = co_await std::move(saving);
     deliverSavedProfile(page, services, std::move(saved));
     if (tabShown(tab)) {

@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/records/score_records.h"
+#include "core/session/authorised_call.h"
 #include "features/profile/platform_tables.h"
 #include "features/profile/profile_texts.h"
 #include "ui/text/text_helpers.h"
@@ -16,7 +17,7 @@ QCoro::Task<QVariant> loadTierCard(ProfileServices services) {
     if (services.session == nullptr) {
         co_return QVariant();
     }
-    auto loading = services.session->api().myScore(services.accessToken());
+    auto loading = authorised(services.signIn, &ApiClient::myScore);
     const ScoreSummary summary = co_await std::move(loading);
     co_return tierCardView(summary);
 }

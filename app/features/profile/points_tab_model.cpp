@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/records/score_records.h"
+#include "core/session/authorised_call.h"
 #include "ui/text/text_helpers.h"
 
 namespace korvane {
@@ -17,7 +18,7 @@ QCoro::Task<QVariant> loadHistory(ProfileServices services) {
     if (services.session == nullptr) {
         co_return QVariant();
     }
-    auto loading = services.session->api().scoreHistory(services.accessToken());
+    auto loading = authorised(services.signIn, &ApiClient::scoreHistory);
     const QList<ScoreEntry> entries = co_await std::move(loading);
     co_return historyRows(entries, QDateTime::currentDateTimeUtc());
 }
@@ -26,7 +27,7 @@ QCoro::Task<QVariant> loadWallet(ProfileServices services) {
     if (services.session == nullptr) {
         co_return QVariant();
     }
-    auto loading = services.session->api().myWallet(services.accessToken());
+    auto loading = authorised(services.signIn, &ApiClient::myWallet);
     const WalletData wallet = co_await std::move(loading);
     co_return walletView(wallet, QDateTime::currentDateTimeUtc());
 }

@@ -2,9 +2,8 @@
 
 #include <QCoroSignal>
 
-#include <exception>
-
 #include "core/api/api_client.h"
+#include "core/api/api_texts.h"
 #include "core/async/detached.h"
 #include "features/profile/profile_texts.h"
 
@@ -125,26 +124,26 @@ QCoro::Task<> PrivacyTabModel::send(std::shared_ptr<PrivacyLane> lane,
                                     QPointer<PrivacyTabModel> self, QPointer<ProfilePageModel> page,
                                     ProfileServices services) {
     lane->sending = true;
-    std::exception_ptr other;
-    try {
-        while (!lane->waiting.isEmpty()) {
-            // Built apart from the wait: GCC 12 destroys temporaries of an awaited expression
-            // twice.
-            auto settling = settleChange(
-                saveProfileChange(services, page, shownWhile(self), lane->waiting.takeFirst(),
-                                  profile_texts::kPrivacySaved, u"lock_rounded"_s),
-                services, shownWhile(self), std::function<void()>());
+    while (!lane->waiting.isEmpty()) {
+        // Built apart from the wait: GCC 12 destroys temporaries of an awaited expression
+        // twice.
+        auto settling = settleChange(
+            saveProfileChange(services, page, shownWhile(self), lane->waiting.takeFirst(),
+                              profile_texts::kPrivacySaved, u"lock_rounded"_s),
+            services, shownWhile(self), std::function<void()>());
+        // Any failure is the user's to hear of, and the later choices still go out.
+        bool failed = false;
+        try {
             co_await std::move(settling);
+        } catch (...) {
+            failed = true;
         }
-    } catch (...) {
-        other = std::current_exception();
-        lane->waiting.clear();
+        if (failed && tabShown(self)) {
+            services.toast(api_texts::kGenericFailure, ToastKind::error);
+        }
     }
     lane->sending = false;
     Q_EMIT lane->idle();
-    if (other) {
-        std::rethrow_exception(other);
-    }
 }
 
 }  // namespace korvane

@@ -31,6 +31,7 @@ ProfilePageModel* createProfilePage(const PageContext& context, QObject* parent)
     ToastNotifier* toasts = &context.toasts;
     ProfileServices services;
     services.session = &context.session;
+    services.signIn = context.session.currentSignIn();
     services.refreshSummary = [summary] {
         if (summary != nullptr) {
             summary->refresh();

@@ -5,6 +5,7 @@
 #include "core/async/detached.h"
 #include "core/channels/website_links.h"
 #include "core/records/social_records.h"
+#include "core/session/authorised_call.h"
 #include "features/profile/profile_texts.h"
 #include "ui/avatar/avatar_helpers.h"
 
@@ -95,10 +96,10 @@ QCoro::Task<> ProfilePageModel::loadFor(QPointer<ProfilePageModel> self) {
         co_return;
     }
     const int ticket = ++self->issued_;
-    const QString token = services.accessToken();
     std::optional<UserProfile> loaded;
     try {
-        UserProfile answered = co_await services.session->api().myProfile(token);
+        auto loading = authorised(services.signIn, &ApiClient::myProfile);
+        UserProfile answered = co_await std::move(loading);
         loaded = std::move(answered);
     } catch (const ApiException& failure) {
         if (self != nullptr && self->isShown()) {
@@ -111,12 +112,12 @@ QCoro::Task<> ProfilePageModel::loadFor(QPointer<ProfilePageModel> self) {
     }
     self->setError(QString());
     if (services.session != nullptr) {
-        services.session->setProfile(*loaded);
+        services.session->setProfile(*loaded, services.signIn);
     }
     if (loaded->username) {
         startDetached(loadFollowCounts(self, *loaded->username));
     }
-    startDetached(loadFriendCount(self, token));
+    startDetached(loadFriendCount(self, services.signIn));
 }
 
 QCoro::Task<> ProfilePageModel::loadFollowCounts(QPointer<ProfilePageModel> self,
@@ -129,8 +130,9 @@ QCoro::Task<> ProfilePageModel::loadFollowCounts(QPointer<ProfilePageModel> self
     }
 }
 
-QCoro::Task<> ProfilePageModel::loadFriendCount(QPointer<ProfilePageModel> self, QString token) {
-    const QList<PublicUser> friends = co_await self->services_.session->api().friends(token);
+QCoro::Task<> ProfilePageModel::loadFriendCount(QPointer<ProfilePageModel> self, SignIn signIn) {
+    auto loading = authorised(std::move(signIn), &ApiClient::friends);
+    const QList<PublicUser> friends = co_await std::move(loading);
     if (self != nullptr && self->isShown()) {
         self->friendCount_ = friends.size();
         Q_EMIT self->countsChanged();
@@ -160,7 +162,7 @@ void deliverSavedProfile(const QPointer<ProfilePageModel>& page, const ProfileSe
         page->showProfile(++page->issued_, profile);
     }
     if (services.session != nullptr) {
-        services.session->setProfile(std::move(profile));
+        services.session->setProfile(std::move(profile), services.signIn);
     }
     if (services.refreshSummary) {
         services.refreshSummary();

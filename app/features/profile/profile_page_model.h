@@ -103,7 +103,7 @@ private:
 
     static QCoro::Task<> loadFor(QPointer<ProfilePageModel> self);
     static QCoro::Task<> loadFollowCounts(QPointer<ProfilePageModel> self, QString username);
-    static QCoro::Task<> loadFriendCount(QPointer<ProfilePageModel> self, QString token);
+    static QCoro::Task<> loadFriendCount(QPointer<ProfilePageModel> self, SignIn signIn);
     // False when a newer profile is already shown than the one the load `ticket` asked for.
     bool showProfile(int ticket, UserProfile profile);
     void setError(const QString& message);
@@ -123,7 +123,7 @@ private:
 };
 
 // Hands a profile the platform returned after a change to the page while it is still shown,
-// and to the session and the account summary in any case.
+// to the session while the sign-in that asked for it lasts, and to the account summary.
 void deliverSavedProfile(const QPointer<ProfilePageModel>& page, const ProfileServices& services,
                          UserProfile profile);
 

@@ -16,6 +16,9 @@ namespace korvane {
 // What the profile page and its tabs reach outside themselves. Each may be empty in tests.
 struct ProfileServices {
     QPointer<Session> session;
+    // The sign-in the page was shown in: its requests and the profiles they bring back belong
+    // to it.
+    SignIn signIn;
     // Starts the account summary's refresh without waiting for it.
     std::function<void()> refreshSummary;
     std::function<void(const QString& message, ToastKind kind, const QString& icon)> notify;
@@ -24,7 +27,6 @@ struct ProfileServices {
     // Lets the user choose one image file: its local path, or none when cancelled.
     std::function<QCoro::Task<std::optional<QString>>()> pickImage;
 
-    QString accessToken() const;
     void toast(const QString& message, ToastKind kind, const QString& icon = {}) const;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
+#include "core/session/authorised_call.h"
 
 namespace korvane {
 
@@ -38,7 +39,7 @@ QCoro::Task<> saveProfileChange(ProfileServices services, QPointer<ProfilePageMo
     if (services.session == nullptr) {
         co_return;
     }
-    auto saving = services.session->api().updateProfile(services.accessToken(), changes);
+    auto saving = authorised(services.signIn, &ApiClient::updateProfile, changes);
     UserProfile saved = co_await std::move(saving);
     deliverSavedProfile(page, services, std::move(saved));
     if (shown()) {

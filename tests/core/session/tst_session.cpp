@@ -301,11 +301,33 @@ private Q_SLOTS:
         QCOMPARE(f.session.displayName(), loadProfile ? u"سارا"_s : u"گیمر"_s);
     }
 
+    // A profile answered to a sign-in that has ended never reaches the session, signed out or
+    // signed in again.
+    void aProfileOfAnEndedSignInIsDropped() {
+        Fixture f;
+        test::waitFor(f.session.setTokens(TokenPair{u"a1"_s, u"r1"_s}, false));
+        const SignIn first = f.session.currentSignIn();
+        test::waitFor(f.session.signOut());
+        f.changes.clear();
+        const auto old = UserProfile::fromJson(nlohmann::json::parse(R"({"username":"old"})"));
+        f.session.setProfile(old, first);
+        test::waitFor(f.session.setTokens(TokenPair{u"b1"_s, u"s1"_s}, false));
+        f.session.setProfile(old, first);
+        QVERIFY(!f.session.profile());
+        QCOMPARE(f.changes.count(), 1);
+
+        f.session.setProfile(UserProfile::fromJson(nlohmann::json::parse(R"({"username":"new"})")),
+                             f.session.currentSignIn());
+        QCOMPARE(f.session.displayName(), u"new"_s);
+        QCOMPARE(f.changes.count(), 2);
+    }
+
     void failedProfileReadKeepsTheOldProfile() {
         Fixture f;
         f.server.route("GET", "/profile/me", FakeReply::json(503, "{}"));
         test::waitFor(f.session.setTokens(TokenPair{u"a2"_s, u"r2"_s}, false));
-        f.session.setProfile(UserProfile::fromJson(nlohmann::json::parse(R"({"username":"old"})")));
+        f.session.setProfile(UserProfile::fromJson(nlohmann::json::parse(R"({"username":"old"})")),
+                             f.session.currentSignIn());
         f.changes.clear();
 
         test::waitFor(f.session.refreshProfile());
@@ -373,9 +395,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, profile);
         QFETCH(QString, expected);
         Fixture f;
+        test::waitFor(f.session.setTokens(TokenPair{u"a1"_s, u"r1"_s}, false));
+        f.changes.clear();
         if (!profile.isEmpty()) {
             f.session.setProfile(
-                UserProfile::fromJson(nlohmann::json::parse(profile.toStdString())));
+                UserProfile::fromJson(nlohmann::json::parse(profile.toStdString())),
+                f.session.currentSignIn());
             QCOMPARE(f.changes.count(), 1);
         }
         QCOMPARE(f.session.displayName(), expected);

@@ -126,7 +126,7 @@ private Q_SLOTS:
         profile.username = u"demo"_s;
         profile.displayName = u"سارا"_s;
         profile.isVerified = true;
-        f.session.setProfile(profile);
+        f.session.setProfile(profile, f.session.currentSignIn());
         QCOMPARE(changes.size(), 2);
         QCOMPARE(hero.tierId(), u"gold"_s);
         QCOMPARE(hero.tierText(), u"رده‌ی طلا"_s);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         if (!username.isEmpty()) {
             UserProfile profile;
             profile.username = username;
-            f.session.setProfile(profile);
+            f.session.setProfile(profile, f.session.currentSignIn());
         }
         f.server.route(
             "GET", "/friends",

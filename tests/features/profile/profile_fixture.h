@@ -47,13 +47,14 @@ struct ProfileFixture : PlatformSession {
     explicit ProfileFixture(std::optional<UserProfile> held = std::nullopt) {
         signIn();
         if (held) {
-            session.setProfile(*held);
+            session.setProfile(*held, session.currentSignIn());
         }
     }
 
     ProfileServices services() {
         ProfileServices services;
         services.session = &session;
+        services.signIn = session.currentSignIn();
         services.refreshSummary = [this] { ++summaryRefreshes; };
         services.notify = [this](const QString& message, ToastKind kind, const QString& icon) {
             toasts.append({message, kind, icon});

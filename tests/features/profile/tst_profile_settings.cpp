@@ -228,6 +228,64 @@ private Q_SLOTS:
         QCOMPARE(f.summaryRefreshes, 1);
     }
 
+    // Choices queued behind a slow answer belong to the sign-in they were made in: once it has
+    // ended and another account signed in, none of them reaches the platform, and the slow
+    // answer's profile stays out of the new sign-in's session.
+    void queuedPrivacyChoicesEndWithTheirSignIn() {
+        TabFixture f(R"({"username":"ali"})");
+        FakeReply slow = FakeReply::json(200, R"({"username":"ali","onlineVisibility":"NOBODY"})");
+        slow.held = true;
+        f.server.route("PATCH", "/profile/me", slow);
+        PrivacyTabModel tab;
+        tab.setPage(&f.page);
+        tab.chooseOnline(u"NOBODY"_s);
+        QTRY_COMPARE(f.server.requests().size(), 1);
+        tab.chooseFriends(u"NOBODY"_s);
+        tab.chooseLocation(u"NOBODY"_s);
+        tab.chooseContacts(true);
+
+        test::waitFor(f.session.signOut());
+        test::waitFor(f.session.setTokens(TokenPair{u"b1"_s, u"s1"_s}, false));
+        f.server.release();
+        test::waitFor(tab.settled());
+
+        QList<QByteArray> sent;
+        for (const RecordedRequest& request : f.server.requests()) {
+            sent.append(request.header("Authorization").value_or("none") + ' ' + request.body);
+        }
+        QCOMPARE(sent, QList<QByteArray>{R"(Bearer a1 {"onlineVisibility":"NOBODY"})"});
+        QVERIFY(!f.session.profile());
+    }
+
+    // A change that fails without the platform's refusal (an answer of the wrong shape or
+    // encoding) is toasted as well, and the choice after it is still sent.
+    void privacyFailureOfAnyKind_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("a list") << QByteArray("[]");
+        QTest::newRow("not UTF-8") << QByteArray("\"\xff\"");
+    }
+
+    void privacyFailureOfAnyKind() {
+        QFETCH(QByteArray, answer);
+        TabFixture f(R"({"username":"ali"})");
+        f.server.setHandler([&answer](const RecordedRequest& request) {
+            return request.body.contains("true")
+                       ? FakeReply::json(200, answer)
+                       : FakeReply::json(200, R"({"discoverableByContacts":false})");
+        });
+        PrivacyTabModel tab;
+        tab.setPage(&f.page);
+        tab.chooseContacts(true);
+        tab.chooseContacts(false);
+        test::waitFor(tab.settled());
+        QCOMPARE(f.server.requestLines(),
+                 (QList<QByteArray>{R"(PATCH /profile/me {"discoverableByContacts":true})",
+                                    R"(PATCH /profile/me {"discoverableByContacts":false})"}));
+        QCOMPARE(f.toasts,
+                 (QList<Toasted>{{u"خطایی رخ داد؛ دوباره تلاش کن"_s, ToastKind::error, QString()},
+                                 {kPrivacySaved, ToastKind::success, u"lock_rounded"_s}}));
+    }
+
     void visibilityLabels() {
         QCOMPARE(visibilityLabel(u"EVERYONE"_s), u"همه"_s);
         QCOMPARE(visibilityLabel(u"FRIENDS"_s), u"فقط دوستان"_s);

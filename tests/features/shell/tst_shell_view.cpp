@@ -136,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(itemsNamed(badge, u"badgeText"_s).first()->property("text").toString(), u"۷"_s);
         UserProfile profile;
         profile.displayName = u"<img src=\"http://127.0.0.1:1/x.png\"><b>sara</b>"_s;
-        v.session.setProfile(profile);
+        v.session.setProfile(profile, v.session.currentSignIn());
         QQuickItem* name = v.named(u"userName"_s);
         QCOMPARE(name->property("text").toString(), *profile.displayName);
         QCOMPARE(name->property("textFormat").toInt(), 0);

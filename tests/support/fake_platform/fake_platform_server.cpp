@@ -59,7 +59,11 @@ private:
             server_.requests_.append(*request);
             const FakeReply reply = server_.replyTo(*request);
             Q_EMIT server_.requestReceived();
-            if (reply.delay.count() > 0) {
+            if (reply.held) {
+                connect(
+                    &server_, &FakePlatformServer::released, this, [this, reply] { answer(reply); },
+                    Qt::SingleShotConnection);
+            } else if (reply.delay.count() > 0) {
                 QTimer::singleShot(reply.delay, this, [this, reply] { answer(reply); });
             } else {
                 answer(reply);

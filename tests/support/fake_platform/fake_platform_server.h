@@ -42,6 +42,7 @@ struct FakeReply {
     std::chrono::milliseconds delay{0};      // before the answer starts
     std::chrono::milliseconds bodyDelay{0};  // between the head and the body
     Fault fault = Fault::none;
+    bool held = false;  // answered only at the server's next release()
 
     static FakeReply json(int status, QByteArray body);
 };
@@ -66,14 +67,19 @@ public:
     void route(const QByteArray& method, const QByteArray& path, FakeReply reply);
     // Answers every request no route matches; without one the answer is an empty 404.
     void setHandler(Handler handler);
+    // Leaves every request to the handler.
+    void clearRoutes() { routes_.clear(); }
 
     const QList<RecordedRequest>& requests() const { return requests_; }
     // Every request as one line: method, raw target and raw body, separated by blanks.
     QList<QByteArray> requestLines() const;
     void clearRequests() { requests_.clear(); }
+    // Lets the held answers go.
+    void release() { Q_EMIT released(); }
 
 Q_SIGNALS:
     void requestReceived();
+    void released();
 
 private:
     friend class FakeConnection;

@@ -25,6 +25,7 @@ Item {
         TopBar {
             id: topBar
 
+            objectName: "topBar"
             width: parent.width
             model: shell.model
             onBellTapped: notifications.show()

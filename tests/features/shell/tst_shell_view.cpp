@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <visual_tree.h>
@@ -106,8 +107,54 @@ private Q_SLOTS:
         QCOMPARE(highlight->y(), 112.0);
     }
 
-    // In a window too low for the whole sidebar, a scroll bar shows that it scrolls; in a
-    // window of the default size there is none. Made once, the bar follows the overflow.
+    // Down to the launcher's minimum window (980 x 680, the stage 636 high) every entry, the
+    // three links, the version row and the user card show without scrolling; from a window of
+    // 760 up the sidebar keeps its full sizes (rows 50 high, 56 apart).
+    void sidebarShowsWholeDownToTheMinimumWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fullSizes");
+        QTest::newRow("default window") << QSize(1240, 746) << true;
+        QTest::newRow("full sizes from 760") << QSize(1240, 716) << true;
+        QTest::newRow("minimum window") << QSize(980, 636) << false;
+    }
+
+    void sidebarShowsWholeDownToTheMinimumWindow() {
+        QFETCH(QSize, size);
+        QFETCH(bool, fullSizes);
+        ShellView v;
+        QVERIFY(v.view);
+        v.view->setSize(size);
+        v.window.resize(size);
+        QQuickItem* box = v.named(u"sidebarBox"_s);
+        QQuickItem* card = v.named(u"userCard"_s);
+        // Columns and rows lay out before a frame is drawn.
+        QSignalSpy frames(&v.window, &QQuickWindow::frameSwapped);
+        QTRY_COMPARE(box->height(), size.height() - 20.0);
+        QTRY_VERIFY(frames.size() >= 2);
+        const auto top = [](const QQuickItem* item) { return item->mapToScene({0, 0}).y(); };
+        const auto bottom = [](const QQuickItem* item) {
+            return item->mapToScene({0, item->height()}).y();
+        };
+        const QList<QQuickItem*> buttons = itemsNamed(box, u"navButton"_s);
+        const QList<QQuickItem*> links = itemsNamed(box, u"sideLink"_s);
+        QCOMPARE(buttons.size(), 6);
+        QCOMPARE(links.size(), 3);
+        for (const QQuickItem* row : buttons + links + itemsNamed(box, u"versionRow"_s)) {
+            QVERIFY(top(row) >= top(box));
+            QVERIFY(bottom(row) <= top(card));
+        }
+        QVERIFY(bottom(card) <= bottom(box));
+        // Nothing to scroll: no bar, or one made while the window shrank, hidden again.
+        const QQuickItem* bar = v.named(u"sidebarScrollBar"_s);
+        QTRY_VERIFY(!bar || bar->property("policy").toInt() == 1);  // Qt::ScrollBarAlwaysOff
+        QCOMPARE(buttons[0]->height(), fullSizes ? 50.0 : 46.0);
+        QCOMPARE(buttons[1]->y() - buttons[0]->y(), fullSizes ? 56.0 : 50.0);
+        v.shell->select(1);
+        QTRY_COMPARE(v.named(u"highlight"_s)->y(), buttons[1]->y());
+    }
+
+    // Below the minimum window the sidebar scrolls, and a scroll bar shows it; made once, the
+    // bar follows the overflow.
     void lowWindowShowsTheSidebarScrolls() {
         ShellView v;
         QVERIFY(v.view);
@@ -116,14 +163,32 @@ private Q_SLOTS:
         QVERIFY(!bar());
         const int alwaysOff = 1;  // Qt::ScrollBarAlwaysOff
         const int alwaysOn = 2;
-        v.view->setSize(QSizeF(980, 636));
-        v.window.resize(980, 636);
+        v.view->setSize(QSizeF(980, 560));
+        v.window.resize(980, 560);
         QTRY_VERIFY(bar() && bar()->property("policy").toInt() == alwaysOn);
         QVERIFY(bar()->isVisible());
-        QCOMPARE(bar()->property("topPadding").toReal(), 22.0);
+        QCOMPARE(bar()->property("topPadding").toReal(), 16.0);
         v.view->setSize(QSizeF(1240, 746));
         v.window.resize(1240, 746);
         QTRY_COMPARE(bar()->property("policy").toInt(), alwaysOff);
+    }
+
+    // Every page is cut at the top of the page switcher, under the top bar: the library's grid,
+    // scrolled, draws nothing over the bar.
+    void pagesAreCutBelowTheTopBar() {
+        ShellView v;
+        QVERIFY(v.view);
+        v.shell->select(2);
+        QQuickItem* grid = nullptr;
+        QTRY_VERIFY((grid = v.named(u"libraryGrid"_s)) != nullptr);
+        const QQuickItem* bar = v.named(u"topBar"_s);
+        const qreal barBottom = bar->mapToScene({0, bar->height()}).y();
+        QQuickItem* cut = grid->parentItem();
+        while (cut != nullptr && !cut->clip()) {
+            cut = cut->parentItem();
+        }
+        QVERIFY(cut);
+        QTRY_COMPARE(cut->mapToScene({0, 0}).y(), barBottom);
     }
 
     // The bell's badge shows the unseen count; a name that looks like markup shows as written.

@@ -12,11 +12,12 @@ Item {
     property string trailingIcon
     property string note
     property bool busy: false
+    property real verticalPadding: 9
     signal tapped
 
     readonly property var p: PaletteScope.palette
 
-    implicitHeight: content.implicitHeight + 18
+    implicitHeight: content.implicitHeight + 2 * verticalPadding
 
     Rectangle {
         anchors.fill: parent

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Korvane.App
 
-// One navigation entry: icon, label and, for an entry still to come, its "soon" badge.
+// One navigation entry: icon, label and, for an entry still to come, its "soon" badge. The
+// sidebar gives its height.
 Item {
     id: button
 
@@ -14,8 +15,6 @@ Item {
     readonly property var p: PaletteScope.palette
     readonly property bool hovered: hover.hovered
     readonly property color foreground: selected ? p.onAccent : entry.comingSoon ? Qt.alpha(p.textMuted, 0.7) : p.text
-
-    height: 50
 
     Rectangle {
         anchors.fill: parent

@@ -4,12 +4,14 @@ import Korvane.App
 // The page of the shell's index. A new page fades in while rising from 2.5 % of its height
 // below; the old one does the reverse beneath it and is dropped. Each page is made with its
 // own view-model of that showing. The pages after the first are loaded when first opened: their
-// QML is not kept in memory by a user who never opens them.
+// QML is not kept in memory by a user who never opens them. Pages are cut at its edges, so a
+// scrolled page never draws over the top bar.
 CrossFadeSwitcher {
     id: switcher
 
     required property ShellModel model
 
+    clip: true
     duration: 480
     slideY: 0.025
     fills: true

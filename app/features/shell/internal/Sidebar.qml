@@ -3,19 +3,26 @@ import Korvane.App
 
 // The sidebar: brand, navigation with its sliding highlight, website links, version row and
 // the user card, in a 264 px glass column at the start edge. A flexible gap parts the upper
-// and lower groups; in a window too low for both, all but the user card scrolls instead of
-// overlapping.
+// and lower groups. In a low window it takes a compact form (smaller vertical gaps and rows,
+// the same order and widths), so that all of it shows down to the window's minimum height;
+// lower still, all but the user card scrolls instead of overlapping.
 Item {
     id: sidebar
 
     required property ShellModel model
     readonly property var p: PaletteScope.palette
+    // Below this height the full sizes no longer fit (a window lower than 760).
+    readonly property bool compact: height < 716
+    readonly property real topPadding: compact ? 16 : 22
+    readonly property real navHeight: compact ? 46 : 50
+    readonly property real navPitch: navHeight + (compact ? 4 : 6)
 
     width: 264 + 16
 
     Rectangle {
         id: box
 
+        objectName: "sidebarBox"
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.bottomMargin: 16
@@ -32,9 +39,9 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: card.top
-            anchors.bottomMargin: 12
+            anchors.bottomMargin: sidebar.compact ? 10 : 12
             contentWidth: width
-            contentHeight: Math.max(height, 22 + top.height + lower.height)
+            contentHeight: Math.max(height, sidebar.topPadding + top.height + lower.height)
             interactive: contentHeight > height
             clip: interactive
             boundsBehavior: Flickable.StopAtBounds
@@ -43,14 +50,14 @@ Item {
             OverflowScrollBar {
                 flickable: scroller
                 barName: "sidebarScrollBar"
-                topPadding: 22
+                topPadding: sidebar.topPadding
             }
 
             Column {
                 id: top
 
                 x: 16
-                y: 22
+                y: sidebar.topPadding
                 width: box.width - 32
 
                 BrandLockup {
@@ -58,19 +65,19 @@ Item {
                 }
                 Item {
                     width: 1
-                    height: 28
+                    height: sidebar.compact ? 18 : 28
                 }
                 Item {
                     width: parent.width
-                    height: 336
+                    height: 6 * sidebar.navPitch
 
                     Rectangle {
                         id: highlight
 
                         objectName: "highlight"
                         width: parent.width
-                        height: 50
-                        y: sidebar.model.index * 56
+                        height: sidebar.navHeight
+                        y: sidebar.model.index * sidebar.navPitch
                         radius: 16
                         gradient: AccentGradient {
                         }
@@ -99,7 +106,7 @@ Item {
                         id: navigation
 
                         width: parent.width
-                        spacing: 6
+                        spacing: sidebar.navPitch - sidebar.navHeight
 
                         Repeater {
                             model: sidebar.model.navEntries
@@ -108,7 +115,9 @@ Item {
                                 required property var modelData
                                 required property int index
 
+                                objectName: "navButton"
                                 width: navigation.width
+                                height: sidebar.navHeight
                                 entry: modelData
                                 selected: index === sidebar.model.index
                                 badgeText: sidebar.model.comingSoonText
@@ -133,7 +142,9 @@ Item {
                         required property var modelData
                         required property int index
 
+                        objectName: "sideLink"
                         width: lower.width
+                        verticalPadding: sidebar.compact ? 6 : 9
                         icon: modelData.icon
                         label: modelData.label
                         trailingIcon: "north_east_rounded"
@@ -141,7 +152,9 @@ Item {
                     }
                 }
                 VersionRow {
+                    objectName: "versionRow"
                     width: parent.width
+                    verticalPadding: sidebar.compact ? 6 : 9
                     model: sidebar.model
                 }
             }
@@ -150,10 +163,12 @@ Item {
         UserCard {
             id: card
 
+            objectName: "userCard"
             x: 16
             width: box.width - 32
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
+            verticalPadding: sidebar.compact ? 10 : 12
             model: sidebar.model
         }
     }

@@ -7,9 +7,10 @@ Rectangle {
     id: card
 
     required property ShellModel model
+    property real verticalPadding: 12
     readonly property var p: PaletteScope.palette
 
-    implicitHeight: content.implicitHeight + 24
+    implicitHeight: content.implicitHeight + 2 * verticalPadding
     radius: 20
     color: p.glassStrong
     border.width: 1
@@ -19,7 +20,10 @@ Rectangle {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: card.verticalPadding
+        anchors.bottomMargin: card.verticalPadding
         spacing: 10
 
         UserAvatar {

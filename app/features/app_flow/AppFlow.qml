@@ -89,7 +89,7 @@ Item {
             width: parent.width
         }
 
-        // A stage view is made with its stage's model and keeps it while it fades out.
+        // A stage view is made with its stage's model, which lives until the view has faded out.
         CrossFadeSwitcher {
             id: stages
 
@@ -107,6 +107,7 @@ Item {
             propertiesFor: stage => flowModel.stageModel !== null ? {
                     "model": flowModel.stageModel
                 } : {}
+            onCurrentChanged: flowModel.setStageView(current)
         }
     }
 

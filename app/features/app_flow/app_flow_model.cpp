@@ -5,6 +5,7 @@
 
 #include "core/account/app_state.h"
 #include "core/async/detached.h"
+#include "core/async/retire_after_view.h"
 #include "features/auth/auth_screen_factory.h"
 #include "features/shell/shell_model.h"
 
@@ -188,8 +189,9 @@ void AppFlowModel::retireStageModel() {
     }
     if (model != nullptr) {
         disconnect(model, nullptr, this, nullptr);
-        QTimer::singleShot(kRetireAfter, model, &QObject::deleteLater);
+        retireAfterView(model, stageView_, kRetireAfter);
     }
+    stageView_ = nullptr;
 }
 
 }  // namespace korvane

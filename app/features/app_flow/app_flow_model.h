@@ -37,7 +37,7 @@ public:
     Q_ENUM(Stage)
 
     static constexpr std::chrono::milliseconds kMinimumBoot{900};
-    // A stage's model outlives its fading view (650 ms) by a margin.
+    // A stage's model shown by no view is deleted this long after it left.
     static constexpr std::chrono::milliseconds kRetireAfter{1000};
 
     explicit AppFlowModel(QObject* parent = nullptr,
@@ -73,6 +73,8 @@ public:
     Q_INVOKABLE void signedIn();
     // The shell ended its tracked game; ends the session, then shows a fresh sign-in screen.
     Q_INVOKABLE void signOut();
+    // The view made for the stage shown; the stage's model, once left, lives until it is gone.
+    Q_INVOKABLE void setStageView(QObject* view) { stageView_ = view; }
 
 Q_SIGNALS:
     void stageChanged();
@@ -99,6 +101,7 @@ private:
     QPointer<QObject> toastsObject_;
     ToastNotifier* toasts_ = nullptr;
     QPointer<QObject> stageModel_;
+    QPointer<QObject> stageView_;
     Stage stage_ = Stage::Boot;
     bool started_ = false;
     bool signingOut_ = false;

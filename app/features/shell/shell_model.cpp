@@ -1,10 +1,9 @@
 #include "shell_model.h"
 
-#include <QTimer>
-
 #include <korvane/build_settings.h>
 
 #include "core/async/detached.h"
+#include "core/async/retire_after_view.h"
 #include "core/channels/website_links.h"
 #include "features/shell/shell_pages.h"
 #include "features/shell/shell_texts.h"
@@ -17,7 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A page that has left is deleted once its view has faded out (480 ms).
+// A page that has left and that no view showed is deleted after this.
 constexpr auto kPageRetire = 800ms;
 
 struct NavEntry {
@@ -53,19 +52,14 @@ const QList<SideLink>& sideLinks() {
     return all;
 }
 
-void retire(QObject* object, std::chrono::milliseconds after) {
-    if (object != nullptr) {
-        QTimer::singleShot(after, object, &QObject::deleteLater);
-    }
-}
-
 }  // namespace
 
 ShellModel::ShellModel(ShellWiring wiring, QObject* parent)
     : QObject(parent), wiring_(std::move(wiring)) {
     appState_ = new AppState(wiring_.session, wiring_.pollInterval, this);
-    connect(appState_, &AppState::changed, this, &ShellModel::accountChanged);
-    connect(&wiring_.session, &Session::changed, this, &ShellModel::accountChanged);
+    lastShown_ = liveAccount();
+    connect(appState_, &AppState::changed, this, &ShellModel::onAccountChanged);
+    connect(&wiring_.session, &Session::changed, this, &ShellModel::onAccountChanged);
     if (wiring_.updater != nullptr) {
         connect(wiring_.updater, &Updater::changed, this, &ShellModel::updaterChanged);
     }
@@ -111,29 +105,50 @@ bool ShellModel::checking() const {
     return wiring_.updater != nullptr && wiring_.updater->isChecking();
 }
 
+ShellModel::Account ShellModel::liveAccount() const {
+    const auto& profile = wiring_.session.profile();
+    const auto& score = appState_->score();
+    return {wiring_.session.displayName(),
+            profile.has_value() ? profile->avatarUrl.value_or(QString()) : QString(),
+            score.has_value() ? score->tierId : u"default"_s,
+            score.has_value() ? score->tierLabel : shell_texts::kNoScore,
+            badgeTextFor(appState_->unseenNotifications()),
+            appState_->tokenBalanceValue()};
+}
+
+ShellModel::Account ShellModel::account() const {
+    return wiring_.session.tokens().has_value() ? liveAccount() : lastShown_;
+}
+
+void ShellModel::onAccountChanged() {
+    if (wiring_.session.tokens().has_value()) {
+        lastShown_ = liveAccount();
+    }
+    Q_EMIT accountChanged();
+}
+
 QString ShellModel::userName() const {
-    return wiring_.session.displayName();
+    return account().userName;
 }
 
 QString ShellModel::avatarUrl() const {
-    const auto& profile = wiring_.session.profile();
-    return profile.has_value() ? profile->avatarUrl.value_or(QString()) : QString();
+    return account().avatarUrl;
 }
 
 QString ShellModel::ringStyle() const {
-    return appState_->score().has_value() ? appState_->score()->tierId : u"default"_s;
+    return account().ringStyle;
 }
 
 QString ShellModel::tierText() const {
-    return appState_->score().has_value() ? appState_->score()->tierLabel : shell_texts::kNoScore;
+    return account().tierText;
 }
 
 QString ShellModel::badgeText() const {
-    return badgeTextFor(appState_->unseenNotifications());
+    return account().badgeText;
 }
 
 QVariant ShellModel::tokenBalance() const {
-    return appState_->tokenBalanceValue();
+    return account().tokenBalance;
 }
 
 QString ShellModel::comingSoonText() {
@@ -174,8 +189,9 @@ void ShellModel::select(int entry) {
 void ShellModel::showPage(int index) {
     if (pageModel_ != nullptr) {
         pageModel_->dispose();
-        retire(pageModel_, kPageRetire);
+        retireAfterView(pageModel_, pageView_, kPageRetire);
     }
+    pageView_ = nullptr;
     index_ = index;
     const auto page = ShellPage(index);
     LibraryController* library = page == ShellPage::library ? ensureLibrary() : nullptr;

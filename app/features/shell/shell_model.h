@@ -101,6 +101,8 @@ public:
     Q_INVOKABLE void openLink(int link);
     // The version row's manual update check; nothing while a check runs.
     Q_INVOKABLE void checkForUpdate();
+    // The view made for the page shown; the page's model, once left, lives until it is gone.
+    Q_INVOKABLE void setPageView(QObject* view) { pageView_ = view; }
     // The model of a new opening of the notifications panel, which loads anew.
     Q_INVOKABLE korvane::NotificationsModel* openNotifications();
     // The panel has closed.
@@ -117,6 +119,21 @@ Q_SIGNALS:
     void accountChanged();
 
 private:
+    // What the user card and the top bar show of the account.
+    struct Account {
+        QString userName;
+        QString avatarUrl;
+        QString ringStyle;
+        QString tierText;
+        QString badgeText;
+        QVariant tokenBalance;
+    };
+
+    // The live account while the session holds tokens; once it has ended (the shell then fades
+    // out), the account as last shown.
+    Account account() const;
+    Account liveAccount() const;
+    void onAccountChanged();
     void showPage(int index);
     LibraryController* ensureLibrary();
     QCoro::Task<> runSignOut();
@@ -126,6 +143,8 @@ private:
     AppState* appState_ = nullptr;
     QPointer<LibraryController> library_;
     QPointer<PageModel> pageModel_;
+    QPointer<QObject> pageView_;
+    Account lastShown_;
     QPointer<NotificationsModel> notifications_;
     int index_ = 0;
     bool signingOut_ = false;

@@ -5,9 +5,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
+
+#include <manual_animation_driver.h>
+#include <visual_tree.h>
 
 #include "app_flow_fixture.h"
 #include "core/theme/palette_scope.h"
+#include "features/auth/auth_screen_model.h"
+#include "features/auth/login_form_model.h"
+#include "features/shell/shell_model.h"
 
 using namespace korvane;
 using namespace korvane::test;
@@ -41,6 +48,51 @@ std::unique_ptr<QQuickItem> makeFlow(QQmlEngine& engine, Fixture& f) {
     engine.singletonInstance<PaletteScope*>(qmlTypeId("Korvane.App", 1, 0, "PaletteScope"))
         ->setController(f.theme.get());
     return flow;
+}
+
+// Every warning of the process while it lives, QML's included.
+class WarningLog {
+public:
+    WarningLog() {
+        lines().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type != QtDebugMsg && type != QtInfoMsg) {
+                    lines().append(message);
+                }
+            });
+    }
+    ~WarningLog() { qInstallMessageHandler(previous_); }
+    static QStringList& lines() {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
+
+// Runs the held animations until the stage's cross-fade has ended.
+bool fadeEnds(ManualAnimationDriver& driver, QQuickItem& flow) {
+    for (int step = 0; step < 100 && stageSlots(flow).size() > 1; ++step) {
+        driver.advanceBy(50);
+        // The switcher destroys the old stage's slot later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return stageSlots(flow).size() == 1;
+}
+
+// Until the moment a stage's model was once deleted after it left, however its view fared.
+void pastTheOldRetireDeadline() {
+    bool passed = false;
+    QTimer::singleShot(AppFlowModel::kRetireAfter * 11 / 10, Qt::PreciseTimer,
+                       [&passed] { passed = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(passed, 5000);
+}
+
+QString shownUserName(QQuickItem& stage) {
+    const QList<QQuickItem*> names = itemsNamed(&stage, u"userName"_s);
+    return names.isEmpty() ? QString() : names.first()->property("text").toString();
 }
 
 bool compiled(const QQuickItem& flow, Stage stage) {
@@ -86,6 +138,61 @@ private Q_SLOTS:
         QCOMPARE(stageSlots(*flow).size(), 2);
         QTRY_VERIFY(home == nullptr);
         QCOMPARE(stageSlots(*flow).size(), 1);
+    }
+
+    // A stage fading out on a loaded machine outlasts the time its model was once given: the
+    // model lives until its view is gone, no view reads a deleted model, and the user card
+    // keeps the user's name while the shell fades after a sign-out.
+    void signingInAndOutWarnsOfNothing() {
+        WarningLog warnings;
+        Fixture f(true, Refresh::good);
+        f.server.route("POST", "/auth/login",
+                       FakeReply::json(200, R"({"accessToken":"a3","refreshToken":"r3"})"));
+        ManualAnimationDriver driver;
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> flow = makeFlow(engine, f);
+        QVERIFY(flow);
+        auto* model = flow->property("flowModel").value<AppFlowModel*>();
+        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Home, 3000);
+        QVERIFY(fadeEnds(driver, *flow));
+
+        for (int round = 0; round < 3; ++round) {
+            const QPointer<ShellModel> shell = qobject_cast<ShellModel*>(model->stageModel());
+            QVERIFY(shell);
+            QTRY_COMPARE(shownUserName(*stageSlots(*flow).first()), u"sara"_s);
+            if (round == 1) {
+                // The library page fades out with the shell this time.
+                shell->select(2);
+                driver.advanceBy(1000);
+                QTRY_VERIFY(!itemsNamed(stageSlots(*flow).first(), u"libraryGrid"_s).isEmpty());
+            }
+            shell->signOut();
+            QTRY_COMPARE(model->stage(), Stage::Auth);
+            driver.advanceBy(300);
+            pastTheOldRetireDeadline();
+            QCOMPARE(shownUserName(*stageSlots(*flow).first()), u"sara"_s);
+            QVERIFY2(WarningLog::lines().isEmpty(), qPrintable(WarningLog::lines().join(u'\n')));
+            QVERIFY(shell);
+            QVERIFY(fadeEnds(driver, *flow));
+            QTRY_VERIFY(shell == nullptr);
+
+            const QPointer<AuthScreenModel> auth =
+                qobject_cast<AuthScreenModel*>(model->stageModel());
+            QVERIFY(auth);
+            auto* login = qobject_cast<LoginFormModel*>(auth->form());
+            QVERIFY(login);
+            login->setEmail(u"sara@example.com"_s);
+            login->setPassword(u"pw"_s);
+            login->loginPassword();
+            QTRY_COMPARE(model->stage(), Stage::Home);
+            driver.advanceBy(300);
+            pastTheOldRetireDeadline();
+            QVERIFY2(WarningLog::lines().isEmpty(), qPrintable(WarningLog::lines().join(u'\n')));
+            QVERIFY(auth);
+            QVERIFY(fadeEnds(driver, *flow));
+            QTRY_VERIFY(auth == nullptr);
+        }
+        QVERIFY2(WarningLog::lines().isEmpty(), qPrintable(WarningLog::lines().join(u'\n')));
     }
 
     // Once the first frames are drawn the later stages compile ahead of need, but a first run

@@ -22,6 +22,8 @@ CrossFadeSwitcher {
                 "shell": switcher.model,
                 "pageModel": switcher.model.pageModel
             })
+    // A page's model lives until its view has faded out.
+    onCurrentChanged: model.setPageView(current)
 
     Component {
         id: dashboardPage

@@ -239,6 +239,8 @@ Item {
                                 width: page.tileWidth
                                 height: page.tileHeight
                                 radius: 22
+                                // Straight on the page, where the cards will be.
+                                behind: Contrast.page(PaletteScope.palette)
                             }
                         }
                     }

@@ -2,7 +2,8 @@ import QtQuick
 import Korvane.App
 
 // A shimmering placeholder box: a bright band half the box wide sweeps from its left edge past
-// its right edge every 1500 ms over the glass colour. Takes the parent's width unless given one.
+// its right edge every 1500 ms over the glass colour (or a shade of it that shows on what is
+// behind). Takes the parent's width unless given one.
 Rectangle {
     id: root
 
@@ -13,7 +14,10 @@ Rectangle {
     readonly property real bandStart: 1.5 * sweep - 0.25
     readonly property real bandMiddle: 1.5 * sweep
     readonly property real bandEnd: 1.5 * sweep + 0.25
-    readonly property color glass: PaletteScope.palette.glass
+    // The opaque colours the box stands on; a glass card over the page unless told. At rest the
+    // box is glass where that stands out from them, else a shade of it that does.
+    property var behind: Contrast.card(PaletteScope.palette)
+    readonly property color glass: Contrast.visible(PaletteScope.palette.glass, behind, PaletteScope.palette.text)
     readonly property color bright: PaletteScope.palette.glassStrong
 
     function mix(a, b, t) {

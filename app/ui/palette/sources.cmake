@@ -1,3 +1,5 @@
+target_sources(korvane_app PRIVATE
+    ui/palette/contrast_helpers.cpp ui/palette/contrast_helpers.h)
 qt_target_qml_sources(korvane_app QML_FILES
     ui/palette/AccentGradient.qml
     ui/palette/AppToolTip.qml

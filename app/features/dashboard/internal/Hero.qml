@@ -33,6 +33,8 @@ Item {
     // From the top right to the bottom left: the accent, the second accent, the glass, in bands
     // at 45 degrees (the look the card has always had), over the diagonal's length.
     RoundedBox {
+        id: wash
+
         readonly property real along: Math.hypot(width, height)
 
         anchors.fill: parent
@@ -110,6 +112,7 @@ Item {
                     label: root.model.tierText
                     color: root.tierColors[0]
                     icon: "workspace_premium_rounded"
+                    behind: Contrast.paint([wash.startColor, wash.middleColor, wash.endColor], Contrast.page(root.p))
                 }
                 Pill {
                     visible: root.model.usernameText !== ""

@@ -8,13 +8,15 @@ Item {
 
     property string letter
     property bool loading: false
+    // The wash's two ends.
+    readonly property var ends: [Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.35), PaletteScope.palette.glassStrong]
 
     RoundedBox {
         anchors.fill: parent
         gradientStart: Qt.point(width, 0)
         gradientEnd: Qt.point(0, height)
-        startColor: Qt.rgba(PaletteScope.palette.accent.r, PaletteScope.palette.accent.g, PaletteScope.palette.accent.b, 0.35)
-        endColor: PaletteScope.palette.glassStrong
+        startColor: root.ends[0]
+        endColor: root.ends[1]
     }
 
     SpinnerArc {

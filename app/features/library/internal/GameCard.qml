@@ -96,6 +96,8 @@ Item {
                 cache: true
             }
             CoverFallback {
+                id: fallback
+
                 anchors.fill: parent
                 visible: picture.status !== Image.Ready
                 letter: root.letter
@@ -120,6 +122,9 @@ Item {
                 anchors.margins: 10
                 label: root.store
                 color: "white"
+                // On a picture white stays; on the wash of a missing one it takes a shade that
+                // reads there.
+                behind: fallback.visible ? Contrast.paint(fallback.ends, Contrast.card(PaletteScope.palette)) : []
             }
             Pill {
                 anchors.top: parent.top

@@ -60,6 +60,8 @@ Column {
                             width: parent.width
                             height: 58
                             radius: 16
+                            // On the panel's strong glass.
+                            behind: Contrast.paint([PaletteScope.palette.glassStrong], Contrast.page(PaletteScope.palette))
                         }
                     }
                 }

@@ -137,6 +137,7 @@ Item {
                         label: header.model.tierPill
                         icon: "workspace_premium_rounded"
                         color: Kit.tierColors(header.model.tierId, header.p.accent, header.p.accent2)[0]
+                        behind: Contrast.card(header.p)
                     }
                 }
                 Item {

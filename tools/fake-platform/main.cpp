@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform.h"
+#include "stand_in_control.h"
 #include "update_offer.h"
 
 using namespace Qt::StringLiterals;
@@ -49,14 +50,15 @@ int main(int argc, char** argv) {
     korvane::fake::Platform platform(server.baseUrl(),
                                      QString::fromLatin1(korvane::build::kWebsiteUrl));
     const std::chrono::milliseconds latency(options.value(latencyOption).toUInt());
-    server.setHandler(
-        [&platform, &update, offerUpdate, latency](const korvane::test::RecordedRequest& request) {
-            korvane::test::FakeReply reply = offerUpdate && update.isManifestRequest(request)
-                                                 ? update.manifestReply()
-                                                 : platform.handle(request);
-            reply.delay += latency;
-            return reply;
+    korvane::fake::StandInControl control(platform);
+    server.setHandler([&](const korvane::test::RecordedRequest& request) {
+        korvane::test::FakeReply reply = control.answer(request, [&] {
+            return offerUpdate && update.isManifestRequest(request) ? update.manifestReply()
+                                                                    : platform.handle(request);
         });
+        reply.delay += latency;
+        return reply;
+    });
     // Nobody reads the log of requests here; keep it from growing.
     QObject::connect(&server, &korvane::test::FakePlatformServer::requestReceived, &server,
                      [&server] { server.clearRequests(); });

@@ -114,27 +114,29 @@ void Platform::add(const char* method, const char* pattern, bool authorised, Han
                     std::move(handler)});
 }
 
-FakeReply Platform::handle(const RecordedRequest& request) {
-    const QByteArray rawPath = request.path();
-    const qsizetype queryStart = request.target.indexOf('?');
-    // A "+" in a query value stands for a blank.
-    const QString queryText =
-        queryStart < 0
-            ? QString()
-            : QString::fromLatin1(request.target.mid(queryStart + 1)).replace(u'+', u"%20"_s);
-    // Segments are split before decoding, so an encoded "/" stays inside its segment.
+namespace {
+
+// Segments are split before decoding, so an encoded "/" stays inside its segment.
+QStringList pathSegments(const RecordedRequest& request) {
     QStringList segments;
-    for (const QByteArray& raw : rawPath.split('/')) {
+    for (const QByteArray& raw : request.path().split('/')) {
         if (!raw.isEmpty()) {
             segments.append(QUrl::fromPercentEncoding(raw));
         }
     }
-    bool pathKnown = false;
+    return segments;
+}
+
+}  // namespace
+
+const Platform::Route* Platform::match(const RecordedRequest& request, const QStringList& segments,
+                                       QStringList& params, bool& pathKnown) const {
+    pathKnown = false;
     for (const Route& route : routes_) {
         if (route.pattern.size() != segments.size()) {
             continue;
         }
-        QStringList params;
+        params.clear();
         bool matches = true;
         for (qsizetype i = 0; matches && i < segments.size(); ++i) {
             if (route.pattern[i].startsWith(u':')) {
@@ -147,28 +149,52 @@ FakeReply Platform::handle(const RecordedRequest& request) {
             continue;
         }
         pathKnown = true;
-        if (route.method != request.method) {
-            continue;
+        if (route.method == request.method) {
+            return &route;
         }
-        Call call{.request = request,
-                  .params = params,
-                  .query = QUrlQuery(queryText),
-                  .body = nlohmann::json::parse(request.body.toStdString(), nullptr, false)};
-        if (call.body.is_discarded()) {
-            call.body = nullptr;
-        }
-        if (route.authorised) {
-            const QByteArray bearer = request.header("Authorization").value_or(QByteArray());
-            if (bearer.startsWith("Bearer ")) {
-                call.account = state_.accountByToken(QString::fromUtf8(bearer.mid(7)));
-            }
-            if (call.account == nullptr) {
-                return failure(401, u"Unauthorized"_s);
-            }
-        }
-        return route.handler(*this, call);
     }
-    return pathKnown ? failure(405, u"Method not allowed"_s) : failure(404, u"Not found"_s);
+    return nullptr;
+}
+
+QString Platform::operationOf(const RecordedRequest& request) const {
+    QStringList params;
+    bool pathKnown = false;
+    const Route* route = match(request, pathSegments(request), params, pathKnown);
+    const QString path =
+        route ? u'/' + route->pattern.join(u'/') : QString::fromLatin1(request.path());
+    return QString::fromLatin1(request.method) + u' ' + path;
+}
+
+FakeReply Platform::handle(const RecordedRequest& request) {
+    const qsizetype queryStart = request.target.indexOf('?');
+    // A "+" in a query value stands for a blank.
+    const QString queryText =
+        queryStart < 0
+            ? QString()
+            : QString::fromLatin1(request.target.mid(queryStart + 1)).replace(u'+', u"%20"_s);
+    QStringList params;
+    bool pathKnown = false;
+    const Route* route = match(request, pathSegments(request), params, pathKnown);
+    if (route == nullptr) {
+        return pathKnown ? failure(405, u"Method not allowed"_s) : failure(404, u"Not found"_s);
+    }
+    Call call{.request = request,
+              .params = params,
+              .query = QUrlQuery(queryText),
+              .body = nlohmann::json::parse(request.body.toStdString(), nullptr, false)};
+    if (call.body.is_discarded()) {
+        call.body = nullptr;
+    }
+    if (route->authorised) {
+        const QByteArray bearer = request.header("Authorization").value_or(QByteArray());
+        if (bearer.startsWith("Bearer ")) {
+            call.account = state_.accountByToken(QString::fromUtf8(bearer.mid(7)));
+        }
+        if (call.account == nullptr) {
+            return failure(401, u"Unauthorized"_s);
+        }
+    }
+    return route->handler(*this, call);
 }
 
 }  // namespace korvane::fake

@@ -42,6 +42,9 @@ public:
     explicit Platform(QString baseUrl, QString websiteUrl);
 
     FakeReply handle(const RecordedRequest& request);
+    // The method and route pattern that would answer the request ("GET /missions/today"), or
+    // the method and raw path when no route does.
+    QString operationOf(const RecordedRequest& request) const;
 
     const QString& baseUrl() const { return baseUrl_; }
     const QString& websiteUrl() const { return websiteUrl_; }
@@ -61,6 +64,10 @@ private:
     void addRewardRoutes();
     void addLibraryRoutes();
     void add(const char* method, const char* pattern, bool authorised, Handler handler);
+    // The route for the request's decoded path segments; params gets its captured segments.
+    // pathKnown tells whether any route has this path, whatever its method.
+    const Route* match(const RecordedRequest& request, const QStringList& segments,
+                       QStringList& params, bool& pathKnown) const;
 
     QString baseUrl_;
     QString websiteUrl_;

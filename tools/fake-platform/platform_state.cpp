@@ -145,6 +145,19 @@ std::optional<Json> PlatformState::refresh(const QString& refreshToken) {
     return account ? std::optional(issueTokens(*account)) : std::nullopt;
 }
 
+void PlatformState::startNewDay() {
+    const QDate today = QDate::currentDate();
+    for (Account& account : accounts_) {
+        account.visits.removeAll(today);
+        for (MissionState& mission : account.missions) {
+            mission.claimed = false;
+            if (mission.key == u"daily_login") {
+                mission.progress = 0;
+            }
+        }
+    }
+}
+
 QString PlatformState::newId(const char* prefix) {
     return QString::fromLatin1(prefix) + u'-' + QString::number(nextId_++);
 }

@@ -129,6 +129,11 @@ public:
     // A fresh token pair for the account; the old refresh token of a refresh stops working.
     Json issueTokens(const Account& account);
     std::optional<Json> refresh(const QString& refreshToken);
+    // Every access token issued so far stops working; refresh tokens keep working.
+    void expireAccessTokens() { accessTokens_.clear(); }
+    // As on the next day: today's check-in and every mission's claim are open again, and the
+    // daily visit mission starts anew.
+    void startNewDay();
 
     QString newId(const char* prefix);
     void award(Account& account, qint64 points, qint64 tokens, const QString& reason);

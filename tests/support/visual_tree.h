@@ -21,4 +21,19 @@ inline QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name) {
     return found;
 }
 
+// Whether every entrance (a Reveal) under `root` has played to its end: what a test of a
+// screen at rest waits for, rather than for the entrances' time.
+inline bool entrancesEnded(QQuickItem* root) {
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem* next = pending.takeFirst();
+        if (QByteArrayView(next->metaObject()->className()).startsWith("Reveal_QMLTYPE") &&
+            next->property("progress").toDouble() < 1) {
+            return false;
+        }
+        pending += next->childItems();
+    }
+    return true;
+}
+
 }  // namespace korvane::test

@@ -74,7 +74,8 @@ private:
 
     UpdaterSettings settings_;
     std::unique_ptr<InstallerLauncher> launcher_;
-    QNetworkAccessManager client_;
+    // A child, so that the exchanges open on it are found under the updater.
+    QNetworkAccessManager client_{this};
     UpdateStatus status_ = UpdateStatus::idle;
     std::optional<UpdateManifest> manifest_;
     double progress_ = 0.0;

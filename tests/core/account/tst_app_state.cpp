@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <let_periods_pass.h>
 #include <platform_session.h>
 
 #include "core/account/app_state.h"
@@ -13,8 +14,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kTick = 40ms;
-// Long enough that a loaded machine still disposes before the answers come.
-constexpr auto kLate = 500ms;
 const QByteArray kUnseenPath = "/notifications/mine/unseen-count";
 
 // A session on the fake platform, signed in unless told otherwise, with the three answers.
@@ -42,7 +41,7 @@ private Q_SLOTS:
         AppState state(f.session, kTick);
         QSignalSpy changed(&state, &AppState::changed);
         korvane::test::waitFor(state.refreshAll());
-        QTest::qWait(5 * kTick.count());
+        letPeriodsPass(kTick, 5);
         QVERIFY(f.server.requests().isEmpty());
         QCOMPARE(changed.size(), 0);
         QVERIFY(!state.tokenBalanceValue().isValid());
@@ -102,30 +101,20 @@ private Q_SLOTS:
     // Once disposed, answers on their way change nothing and the poll asks no more.
     void disposedIgnoresLateAnswers() {
         Fixture f;
-        for (const auto& [path, body] :
-             {std::pair{"/wallet/me", R"({"balance":7})"}, std::pair{"/score/me", "{}"},
-              std::pair{kUnseenPath.constData(), R"({"count":5})"}}) {
-            FakeReply slow = FakeReply::json(200, body);
-            slow.delay = kLate;
-            f.server.route("GET", path, slow);
-        }
         auto state = std::make_unique<AppState>(f.session, kTick);
         QSignalSpy changed(state.get(), &AppState::changed);
-        // The first tick may come before the three loads are seen: the count is asked again.
-        QTRY_VERIFY(f.requestsTo("/wallet/me") == 1 && f.requestsTo("/score/me") == 1 &&
-                    f.requestsTo(kUnseenPath) >= 1);
+        // The three loads left at creation; their answers can only come after this.
         state->dispose();
-        // A tick just before may still be on its way.
-        QTest::qWait(60);
-        const qsizetype asked = f.server.requests().size();
-        QTest::qWait(int((kLate + 100ms).count()));
+        QVERIFY(allAnswered(f.http));
+        QCOMPARE(f.server.requests().size(), 3);
         QVERIFY(!state->tokenBalance().has_value());
         QVERIFY(!state->score().has_value());
         QCOMPARE(state->unseenNotifications(), 0);
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(f.server.requests().size(), asked);
+        letPeriodsPass(kTick, 5);
         korvane::test::waitFor(state->refreshAll());
-        QCOMPARE(f.server.requests().size(), asked);
+        QVERIFY(allAnswered(f.http));
+        QCOMPARE(f.server.requests().size(), 3);
     }
 
     void pollDefault() { QCOMPARE(AppState::kPollInterval, 75000ms); }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/update/update_signature.h"
+#include "finish_requests.h"
 #include "updater_fixture.h"
 #include "wait_for.h"
 
@@ -149,14 +150,16 @@ private Q_SLOTS:
         settings.manifestUrl = f.server.url(kManifestPath);
         settings.firstCheckDelay = 10ms;
         // A period long enough that a loaded machine never sees the next check early.
-        settings.checkPeriod = 800ms;
+        settings.checkPeriod = 1500ms;
         Updater updater(settings, std::make_unique<FakeLauncher>());
         updater.start();
         updater.start();  // a second start replaces the timers instead of adding to them
-        QTRY_COMPARE(updater.status(), UpdateStatus::available);
+        QTRY_COMPARE_WITH_TIMEOUT(updater.status(), UpdateStatus::available, 30000);
+        // A doubled timer would have asked at the same time.
+        QVERIFY(korvane::test::allAnswered(updater));
         QCOMPARE(f.server.requestsFor(kManifestPath), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(f.server.requestsFor(kManifestPath), 2, 3000);
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.requestsFor(kManifestPath), 2, 30000);
+        QVERIFY(korvane::test::allAnswered(updater));
         QCOMPARE(f.server.requestsFor(kManifestPath), 2);
     }
 
@@ -239,7 +242,7 @@ private Q_SLOTS:
         korvane::test::waitFor(f.updater->updateNow());
         QCOMPARE(f.updater->status(), UpdateStatus::error);
         QCOMPARE(f.updater->error(), QStringLiteral("download-failed"));
-        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(clock.elapsed() < 30000);
         QVERIFY(!QFile::exists(f.partialPath()));
 
         // The offer stays, so trying again works.

@@ -106,7 +106,8 @@ struct Fixture {
 
     bool bootEnds() {
         flow->start();
-        return QTest::qWaitFor([this] { return flow->stage() != AppFlowModel::Stage::Boot; }, 5000);
+        return QTest::qWaitFor([this] { return flow->stage() != AppFlowModel::Stage::Boot; },
+                               30000);
     }
 };
 

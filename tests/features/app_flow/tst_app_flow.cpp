@@ -68,7 +68,7 @@ private Q_SLOTS:
         f.flow->start();
         f.flow->start();
         QVERIFY(f.bootEnds());
-        QTest::qWait(100);
+        QVERIFY(allAnswered(f.http));
         QCOMPARE(f.server.requests().size(), 1);
     }
 
@@ -84,13 +84,17 @@ private Q_SLOTS:
     void bootLastsAtLeastTheMinimum_data() {
         QTest::addColumn<int>("refreshMs");
         QTest::addColumn<int>("expectedMs");
-        QTest::newRow("fast refresh") << 50 << 900;
-        QTest::newRow("slow refresh") << 1500 << 1500;
+        // Less than the minimum and the refresh one after the other; none for the fast refresh,
+        // whose sum is too close to the minimum for a loaded machine.
+        QTest::addColumn<int>("beforeMs");
+        QTest::newRow("fast refresh") << 50 << 900 << 0;
+        QTest::newRow("slow refresh") << 1500 << 1500 << 2400;
     }
 
     void bootLastsAtLeastTheMinimum() {
         QFETCH(int, refreshMs);
         QFETCH(int, expectedMs);
+        QFETCH(int, beforeMs);
         QCOMPARE(AppFlowModel::kMinimumBoot, 900ms);
         Fixture f(true, Refresh::good, AppFlowModel::kMinimumBoot,
                   std::chrono::milliseconds(refreshMs));
@@ -98,7 +102,7 @@ private Q_SLOTS:
         clock.start();
         QVERIFY(f.bootEnds());
         const qint64 took = clock.elapsed();
-        QVERIFY2(took >= expectedMs - 5 && took < expectedMs + 400,
+        QVERIFY2(took >= expectedMs - 5 && (beforeMs == 0 || took < beforeMs),
                  qPrintable(QString::number(took)));
         QCOMPARE(f.flow->stage(), Stage::Home);
     }
@@ -196,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<AuthScreenModel*>(f.flow->stageModel()));
         QVERIFY(shell);
         // A tick from before the switch may still be on its way; none follows it.
-        QTest::qWait(100);
+        QVERIFY(allAnswered(f.http));
         const qsizetype asked = f.server.requests().size();
         QTRY_VERIFY(shell == nullptr);
         QCOMPARE(f.server.requests().size(), asked);

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QVERIFY(model);
 
         QCOMPARE(stageSlots(*flow).size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Home, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Home, 30000);
         QList<QQuickItem*> fading = stageSlots(*flow);
         QCOMPARE(fading.size(), 2);
         QVERIFY(!fading.first()->isEnabled());
@@ -208,7 +208,7 @@ private Q_SLOTS:
         window.resize(1240, 750);
         window.show();
 
-        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Picker, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Picker, 30000);
         QTRY_VERIFY(compiled(*flow, Stage::Auth));
         QVERIFY(!compiled(*flow, Stage::Home));
 

@@ -5,6 +5,7 @@
 #include <QUrlQuery>
 
 #include <fake_platform_server.h>
+#include <finish_requests.h>
 #include <steam_browser.h>
 #include <wait_for.h>
 
@@ -272,7 +273,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.server.requests().size(), 1);
         f.screen.cancelSteam();
         QCOMPARE(f.screen.viewName(), u"login"_s);
-        QTest::qWait(400);
+        QVERIFY(korvane::test::allAnswered(f.http));
         QCOMPARE(f.signedIn.size(), 0);
         QVERIFY(f.stored.isEmpty());
         QCOMPARE(f.screen.viewName(), u"login"_s);

@@ -268,11 +268,9 @@ private Q_SLOTS:
         f.login()->setPhone(u"09121234567"_s);
         f.login()->sendOtp();
         QTRY_VERIFY(f.login()->codeSent());
-        QTest::qWait(400);
         // The cells spread over the form's whole width.
-        QQuickItem* cells = f.shown(u"cells"_s);
-        QVERIFY(cells);
-        QCOMPARE(cells->width(), 380.0);
+        QTRY_VERIFY(f.shown(u"cells"_s) != nullptr);
+        QTRY_COMPARE(f.shown(u"cells"_s)->width(), 380.0);
 
         f.model()->showRegister();
         f.model()->showLogin();

@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(countdown.waitText(),
                  u"ارسال دوباره‌ی کد تا ۶۰ ثانیه دیگر"_s);
         QSignalSpy ticks(&countdown, &ResendCountdown::changed);
-        QTRY_COMPARE_WITH_TIMEOUT(countdown.phase(), u"go"_s, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countdown.phase(), u"go"_s, 30000);
         QCOMPARE(ticks.size(), 60);
         QCOMPARE(countdown.secondsLeft(), 0);
 

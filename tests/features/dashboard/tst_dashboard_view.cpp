@@ -109,7 +109,7 @@ private Q_SLOTS:
         page->setHeight(750);
 
         // Seven panels load (hero and quick links load nothing); the demo account checks in.
-        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 30000);
         QCOMPARE(shownPanels(page, u"errorView"_s), 0);
         QCOMPARE(f.requestsTo("/streak/check-in"), 1);
         QTRY_COMPARE(f.page->confetti(), 1);
@@ -121,14 +121,14 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(buttons[1], "tap"));
         QTRY_COMPARE(f.requestsTo("/missions/today"), 3);
         QTRY_COMPARE(f.page->confetti(), 2);
-        QTest::qWait(100);
+        QVERIFY(allAnswered(f.http));
         QVERIFY(first != nullptr);
         QVERIFY(first->isVisible());
 
         // Below 900 px every card is built anew: each loads again, the check-in too.
         page->setWidth(899);
         QTRY_COMPARE(f.requestsTo("/streak/check-in"), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 30000);
         QCOMPARE(f.page->confetti(), 2);
     }
 
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QVERIFY2(d.page, qPrintable(d.error));
         QQuickWindow window;
         QVERIFY(d.showIn(window, 500));
-        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(d.page.get(), u"dataView"_s), 7, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(d.page.get(), u"dataView"_s), 7, 30000);
         QQuickItem* scroller = scrollerOf(d.page.get());
         const auto bar = [scroller]() -> QQuickItem* {
             for (QQuickItem* child : scroller->childItems()) {
@@ -161,7 +161,7 @@ private Q_SLOTS:
             QVERIFY(
                 QMetaObject::invokeMethod(scroller, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -1500)));
             QTRY_VERIFY(bar() && bar()->property("active").toBool());
-            QTRY_VERIFY_WITH_TIMEOUT(!bar()->property("active").toBool(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!bar()->property("active").toBool(), 30000);
         } else {
             const QPoint edge = scroller->mapToScene({scroller->width() - 5, 250}).toPoint();
             QTest::mouseMove(&window, edge);
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QQuickItem* page = d.page.get();
         QQuickWindow window;
         QVERIFY(d.showIn(window, 500));
-        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 30000);
         QQuickItem* scroller = scrollerOf(page);
         QVERIFY(scroller != nullptr);
 
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QQuickItem* page = d.page.get();
         QQuickWindow window;
         QVERIFY(d.showIn(window, 500));
-        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 30000);
         QTRY_COMPARE(d.f.requestsTo("/missions/today"), 2);  // again after the check-in
         QQuickItem* scroller = scrollerOf(page);
         auto* content = scroller->property("contentItem").value<QQuickItem*>();

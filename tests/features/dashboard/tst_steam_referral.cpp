@@ -1,5 +1,5 @@
-#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "core/channels/website_links.h"
 #include "dashboard_fixture.h"
@@ -151,17 +151,18 @@ private Q_SLOTS:
     // Each copy ends the copied look after its own while: a later copy does not extend it.
     void copyResets() {
         DashboardFixture f;
-        ReferralCardModel card(f.page.get(), 1000ms);
-        QElapsedTimer sinceFirst;
-        sinceFirst.start();
+        ReferralCardModel card(f.page.get(), 1900ms);
+        card.copy(u"https://k.gg/r/A"_s);
+        QTest::qWait(600);
+        QVERIFY(card.copied());
         card.copy(u"https://k.gg/r/A"_s);
         QVERIFY(card.copied());
-        QTest::qWait(500);
-        card.copy(u"https://k.gg/r/A"_s);
-        QVERIFY(card.copied());
-        // Ends 1000 ms after the first copy; the second copy's own end would come at 1500 ms.
-        QTRY_VERIFY_WITH_TIMEOUT(!card.copied(), 2000);
-        QVERIFY2(sinceFirst.elapsed() < 1400, qPrintable(QString::number(sinceFirst.elapsed())));
+        // Falls due after the first copy's end and before the second's: timers fire in the
+        // order they fall due, however loaded the machine.
+        std::optional<bool> copiedBetween;
+        QTimer::singleShot(1600ms, &card, [&] { copiedBetween = card.copied(); });
+        QTRY_VERIFY_WITH_TIMEOUT(copiedBetween.has_value(), 30000);
+        QVERIFY(!*copiedBetween);
         QCOMPARE(f.host.clipboard->texts,
                  (QStringList{u"https://k.gg/r/A"_s, u"https://k.gg/r/A"_s}));
     }

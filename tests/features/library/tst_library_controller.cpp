@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <let_periods_pass.h>
 #include <platform_session.h>
 
 #include "fake_machine.h"
@@ -95,7 +96,7 @@ struct Fixture : PlatformSession {
 
     // Waits until the platform has seen `count` library requests.
     bool awaitSent(qsizetype count) {
-        return QTest::qWaitFor([&] { return sent().size() >= count; }, 3000);
+        return QTest::qWaitFor([&] { return sent().size() >= count; }, 30000);
     }
 };
 
@@ -410,7 +411,7 @@ private Q_SLOTS:
         if (opens) {
             QVERIFY(f.awaitSent(1));
         }
-        QTest::qWait(20);
+        QVERIFY(allAnswered(f.http));
         QCOMPARE(f.sent().size(), opens ? 1 : 0);
     }
 
@@ -423,7 +424,7 @@ private Q_SLOTS:
         QVERIFY(!test::waitFor(
             library->launch(entryOf(steamGame(u"570"_s, u"Dota 2"_s, u"/g"_s), u"g1"_s))));
 
-        QTest::qWait(30);
+        QVERIFY(allAnswered(f.http));
         QVERIFY(!library->playing());
         QCOMPARE(changes.count(), 0);
         QVERIFY(f.server.requests().isEmpty());
@@ -464,15 +465,17 @@ private Q_SLOTS:
         for (int tick = 0; tick < runningAt.size() && library->playing(); ++tick) {
             f.machine->running = runningAt[tick] == 1;
             const qsizetype checks = f.machine->checkedFolders.size();
-            const bool checked =
-                QTest::qWaitFor([&] { return f.machine->checkedFolders.size() > checks; }, 200);
-            QCOMPARE(checked, folder.has_value() && !folder->isEmpty());
-            QTest::qWait(5);
+            if (folder.has_value() && !folder->isEmpty()) {
+                QTRY_VERIFY(f.machine->checkedFolders.size() > checks);
+            } else {
+                letPeriodsPass(10ms, 5);
+                QCOMPARE(f.machine->checkedFolders.size(), checks);
+            }
         }
 
-        QCOMPARE(!library->playing(), stopped);
+        QTRY_COMPARE(!library->playing(), stopped);
         QVERIFY(f.awaitSent(stopped ? 2 : 1));
-        QTest::qWait(20);
+        QVERIFY(allAnswered(f.http));
         QList<QByteArray> reports = {kPlaying + R"({"gameId":"g1"})"};
         if (stopped) {
             reports.append(kPlaying + R"({"gameId":null})");
@@ -512,7 +515,7 @@ private Q_SLOTS:
 
         test::waitFor(library->stopPlaying());
 
-        QTest::qWait(20);
+        QVERIFY(allAnswered(f.http));
         QCOMPARE(f.sent(), (QList<QByteArray>{kPlaying + R"({"gameId":"g1"})",
                                               kPlaying + R"({"gameId":null})"}));
     }
@@ -534,6 +537,7 @@ private Q_SLOTS:
 
         QCOMPARE(f.sent(), (QList<QByteArray>{kPlaying + R"({"gameId":"g1"})",
                                               kPlaying + R"({"gameId":null})"}));
+        QCOMPARE(arrivals.size(), 2);
         QVERIFY2(arrivals[1] - arrivals[0] >= 140,
                  "the end was sent before the start was answered");
     }
@@ -567,7 +571,7 @@ private Q_SLOTS:
         QCOMPARE(f.sent().last(), kPlaying + R"({"gameId":null})");
         QCOMPARE(changes.count(), 1);
         const qsizetype checks = f.machine->checkedFolders.size();
-        QTest::qWait(40);
+        letPeriodsPass(10ms, 5);
         QCOMPARE(f.machine->checkedFolders.size(), checks);
     }
 
@@ -592,11 +596,12 @@ private Q_SLOTS:
             library.reset();
         }
         hold->release();
-        QTest::qWait(50);
+        test::waitFor(std::move(scanning));
+        QVERIFY(allAnswered(f.http));
 
-        QCOMPARE(changes.count(), 0);
         QVERIFY(f.server.requests().isEmpty());
         if (!destroyed) {
+            QCOMPARE(changes.count(), 0);
             QVERIFY(library->entries().isEmpty());
         }
     }

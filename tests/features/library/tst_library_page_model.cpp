@@ -196,7 +196,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.controller->status(), LibraryStatus::ready);
         LibraryPageModel again(*f.controller, *f.host.services, f.toasts, kApi);
         again.start();
-        QTest::qWait(20);
+        QVERIFY(allAnswered(f.http));
         QCOMPARE(f.machine->scans, 1);
     }
 

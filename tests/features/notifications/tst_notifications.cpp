@@ -93,7 +93,7 @@ private Q_SLOTS:
         korvane::test::waitFor(model.source()->start());
         QCOMPARE(model.items()->count(), 5);
         QTRY_COMPARE(f.notificationRequests().size(), 2);
-        QTest::qWait(50);
+        QVERIFY(allAnswered(f.http));
         QCOMPARE(f.state->unseenNotifications(), 3);
     }
 
@@ -108,7 +108,7 @@ private Q_SLOTS:
         } catch (const ApiException& failure) {
             QCOMPARE(failure.message(), u"X"_s);
         }
-        QTest::qWait(50);
+        QVERIFY(allAnswered(f.http));
         QCOMPARE(f.notificationRequests().size(), 1);
         QCOMPARE(f.state->unseenNotifications(), 3);
     }

@@ -62,13 +62,20 @@ private Q_SLOTS:
         test::waitFor(page.loadTask());
         QCOMPARE(page.errorMessage(), u"سرور در دسترس نیست"_s);
 
-        FakeReply slow = FakeReply::json(200, profileAnswer("Ali"));
-        slow.delay = 150ms;
-        f.server.route("GET", "/profile/me", slow);
+        f.server.route("GET", "/profile/me", FakeReply::json(200, profileAnswer("Ali")));
+        // Every state the page passes through before the profile arrives keeps the error.
+        bool errorLeftEarly = false;
+        const auto watch = [&] {
+            errorLeftEarly =
+                errorLeftEarly || (!page.hasProfile() && page.errorMessage().isEmpty());
+        };
+        QObject watching;
+        connect(&page, &ProfilePageModel::errorChanged, &watching, watch);
+        connect(&page, &ProfilePageModel::profileChanged, &watching, watch);
         auto retry = page.loadTask();
-        QTest::qWait(50);
         QCOMPARE(page.errorMessage(), u"سرور در دسترس نیست"_s);
         test::waitFor(std::move(retry));
+        QVERIFY(!errorLeftEarly);
         QVERIFY(page.hasProfile());
         QVERIFY(page.errorMessage().isEmpty());
     }

@@ -137,9 +137,13 @@ private Q_SLOTS:
         f.server.route("PATCH", "/profile/me", FakeReply::json(200, profileAnswer("Ali")));
         f.picked = f.pickedFile(file);
 
+        QStringList uploadingSeen;
+        QObject watching;
+        connect(&f.tab, &EditTabModel::uploadingChanged, &watching,
+                [&] { uploadingSeen.append(f.tab.uploading()); });
         auto running = f.tab.pickAndUploadTask(kind);
-        QTRY_COMPARE(f.tab.uploading(), kind);
         test::waitFor(std::move(running));
+        QVERIFY(uploadingSeen.contains(kind));
         QVERIFY(f.tab.uploading().isEmpty());
 
         QCOMPARE(f.server.requests().size(), 2);

@@ -16,6 +16,8 @@ struct ShellFixture : PlatformSession {
     FakeHost host;
     RecordingToasts toasts;
     int signOuts = 0;
+    // How many requests the platform had seen when the sign-out went on.
+    qsizetype requestsAtSignOut = 0;
     std::unique_ptr<ShellModel> shell;
 
     explicit ShellFixture(Updater* updater = nullptr) {
@@ -26,7 +28,10 @@ struct ShellFixture : PlatformSession {
                      FakeReply::json(200, R"({"count":7})"));
         signIn();
         shell = std::make_unique<ShellModel>(
-            ShellWiring{session, *host.services, toasts, updater, [this] { ++signOuts; }});
+            ShellWiring{session, *host.services, toasts, updater, [this] {
+                            ++signOuts;
+                            requestsAtSignOut = server.requests().size();
+                        }});
     }
 };
 

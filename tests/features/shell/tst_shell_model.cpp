@@ -107,14 +107,14 @@ private Q_SLOTS:
         f.shell->signOut();
         f.shell->signOut();
         QTRY_COMPARE(f.signOuts, 1);
-        QTest::qWait(50);
+        QVERIFY(allAnswered(f.http));
         QCOMPARE(f.signOuts, 1);
 
         ShellFixture disposed;
         disposed.shell->dispose();
         disposed.shell->signOut();
         disposed.shell->select(1);
-        QTest::qWait(50);
+        QVERIFY(allAnswered(disposed.http));
         QCOMPARE(disposed.signOuts, 0);
         QCOMPARE(disposed.shell->index(), 0);
     }
@@ -134,8 +134,9 @@ private Q_SLOTS:
         f.shell->signOut();
 
         QTRY_COMPARE(f.signOuts, 1);
+        // The platform had both reports by the time the sign-out went on.
         QList<QByteArray> reports;
-        for (const RecordedRequest& request : f.server.requests()) {
+        for (const RecordedRequest& request : f.server.requests().first(f.requestsAtSignOut)) {
             if (request.path() == "/user-devices/playing") {
                 reports.append(request.header("Authorization").value_or("") + ' ' + request.body);
             }
@@ -180,7 +181,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.shell->checking());
         QCOMPARE(f.shell->checkText(), u"بررسی به‌روزرسانی"_s);
         QVERIFY(!updaterChanged.isEmpty());
-        QTest::qWait(50);
+        QVERIFY(allAnswered(*update.updater));
         QCOMPARE(update.server.requestsFor(kManifestPath), 1);
         if (toast.isEmpty()) {
             QVERIFY(f.toasts.shown.isEmpty());

@@ -95,11 +95,13 @@ private Q_SLOTS:
         QQuickItem* highlight = v.named(u"highlight"_s);
         QVERIFY(highlight);
         QCOMPARE(highlight->y(), 0.0);
-        v.shell->select(2);
+        // Every step of the slide, not samples of it: a loaded machine leaves long gaps.
         qreal furthest = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((furthest = std::max(furthest, highlight->y()),
-                                  highlight->y() == 112.0 && furthest > 112.0),
-                                 2000);
+        QObject watching;
+        connect(highlight, &QQuickItem::yChanged, &watching,
+                [&] { furthest = std::max(furthest, highlight->y()); });
+        v.shell->select(2);
+        QTRY_VERIFY_WITH_TIMEOUT(highlight->y() == 112.0 && furthest > 112.0, 30000);
         QCOMPARE(v.named(u"title"_s)->property("text").toString(),
                  u"کتابخانه‌ی بازی‌ها"_s);
         v.shell->select(4);

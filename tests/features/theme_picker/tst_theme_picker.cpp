@@ -61,11 +61,12 @@ struct FirstRun {
 
     // Waits for the picker and for its entrance to end.
     bool pickerShown() {
-        if (!QTest::qWaitFor([this] { return model->stage() == Stage::Picker; }, 3000)) {
-            return false;
-        }
-        QTest::qWait(1700);
-        return cards().size() == 5 && item("continueButton") != nullptr;
+        return QTest::qWaitFor(
+            [this] {
+                return model->stage() == Stage::Picker && cards().size() == 5 &&
+                       item("continueButton") != nullptr && entrancesEnded(flow.get());
+            },
+            30000);
     }
     QQuickItem* item(const char* name) const {
         const QList<QQuickItem*> found = itemsNamed(flow.get(), QString::fromLatin1(name));

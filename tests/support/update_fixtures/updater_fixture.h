@@ -50,7 +50,8 @@ inline QByteArray installerBytes(qsizetype size = 300'000) {
     return bytes;
 }
 
-// One updater against a loopback server, with a key made for the test and short waits.
+// One updater against a loopback server, with a key made for the test. Its waits for answers
+// are short enough that tests of a silent server end soon, and long enough for a loaded machine.
 struct UpdaterFixture {
     HttpsTestServer server;
     Ed25519TestKey key;
@@ -69,9 +70,9 @@ struct UpdaterFixture {
         settings.signingTag = kSigningTag;
         settings.currentVersion = QStringLiteral("0.3.0");
         settings.tempFolder = temp.path();
-        settings.manifestTimeout = 500ms;
-        settings.installerHeadTimeout = 500ms;
-        settings.installerStallTimeout = 300ms;
+        settings.manifestTimeout = 3s;
+        settings.installerHeadTimeout = 3s;
+        settings.installerStallTimeout = 3s;
         settings.installDelay = installDelay;
         updater = std::make_unique<Updater>(settings, std::unique_ptr<InstallerLauncher>(launcher));
         QObject::connect(updater.get(), &Updater::changed, [this] {

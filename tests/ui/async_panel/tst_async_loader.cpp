@@ -59,6 +59,12 @@ private:
     bool done_ = false;
 };
 
+// Sets `ended` once `run` has ended without throwing.
+QCoro::Task<> noteEnd(QCoro::Task<> run, bool& ended) {
+    co_await std::move(run);
+    ended = true;
+}
+
 // A loader whose every load waits for the test.
 struct Fixture {
     std::vector<std::shared_ptr<PendingLoad>> loads;
@@ -181,7 +187,12 @@ private Q_SLOTS:
         f.loads[1]->finish(PendingLoad::Outcome(newer), u"new"_s);
         QTRY_VERIFY(f.loader->phase() != AsyncLoader::Loading);
         f.loads[0]->finish(PendingLoad::Outcome(older), u"old"_s);
-        QTest::qWait(10);
+        // The older run resumes through a queued call: once a call queued after it has run,
+        // its answer has been dropped.
+        bool settled = false;
+        QMetaObject::invokeMethod(
+            f.loader.get(), [&settled] { settled = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(settled);
         QCOMPARE(int(f.loader->phase()), phase);
         QCOMPARE(
             phase == AsyncLoader::Loaded ? f.loader->data().toString() : f.loader->errorMessage(),
@@ -263,14 +274,16 @@ AsyncPanel {
         QVERIFY(!shown("loadingView"));
     }
 
+    // The runs of a loader gone before their answers end without it.
     void aPanelGoneBeforeItsAnswerIgnoresIt() {
         Fixture f;
         f.show();
-        auto pending = f.loader->run();
+        bool ended = false;
+        auto watching = noteEnd(f.loader->run(), ended);
         f.loader.reset();
         f.loads[1]->finish(PendingLoad::Data, u"late"_s);
         f.loads[0]->finish(PendingLoad::ApiFailure, u"late"_s);
-        korvane::test::waitFor(std::move(pending));
+        QTRY_VERIFY(ended);
     }
 };
 

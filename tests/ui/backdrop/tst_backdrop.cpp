@@ -262,8 +262,11 @@ private Q_SLOTS:
         QVERIFY(shown.model && shown.grid);
         QTest::mouseMove(&shown.window, QPoint(400, 100));
         QCOMPARE(shown.model->targetParallax(), QPointF(1, 0));
+        // The shared ticker has given frames of its own since the window showed (many, on a
+        // loaded machine): go on from the model's last frame, or these would come too soon.
+        const qint64 last = std::llround(shown.model->time() * 1e6) + 1000;
         for (int n = 1; n <= 60; ++n) {
-            shown.model->tick(n * 32000);
+            QVERIFY(shown.model->tick(last + n * 32000));
         }
         QVERIFY(shown.grid->x() < -9.9 && shown.grid->x() >= -10);
         QCOMPARE(shown.grid->y(), 0.0);

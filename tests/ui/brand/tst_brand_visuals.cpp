@@ -39,7 +39,7 @@ public:
     }
     QQuickWindow* window() const { return window_.get(); }
     QImage grab() {
-        QTest::qWait(50);
+        static_cast<void>(QTest::qWaitForWindowExposed(window_.get(), 30000));
         return window_->grabWindow();
     }
 

@@ -242,7 +242,8 @@ private Q_SLOTS:
             darkest = std::min(darkest, caret->opacity());
             brightest = std::max(brightest, caret->opacity());
         });
-        QTest::qWait(1700);  // a whole blink of either caret
+        // A whole blink of the caret, however long the frames take to come.
+        QTRY_VERIFY_WITH_TIMEOUT(brightest > 0.99 && darkest < 0.01, 30000);
         // Qt's scene graph leaves out what is drawn at less than a thousandth, and takes what is
         // drawn at more than 0.999 for opaque: crossing either rebuilds every batch.
         QVERIFY2(brightest > 0.99 && brightest <= 0.999, qPrintable(QString::number(brightest)));

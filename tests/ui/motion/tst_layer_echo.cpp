@@ -88,9 +88,13 @@ struct Shown {
         exposed = QTest::qWaitForWindowExposed(&window);
     }
 
-    // Frames drawn from now until none has come for a while.
-    int framesUntilSettled() {
+    // Frames drawn from now until none has come for a while; at least one when `change` is
+    // set, however long it takes to come.
+    int framesUntilSettled(bool change = true) {
         frames = 0;
+        if (change && !QTest::qWaitFor([this] { return frames > 0; }, 30000)) {
+            return 0;
+        }
         int seen = -1;
         while (seen != frames) {
             seen = frames;
@@ -118,8 +122,8 @@ private Q_SLOTS:
         Shown shown;
         QVERIFY(shown.square);
         QVERIFY(shown.exposed);
-        QVERIFY(QTest::qWaitFor([&] { return shown.frames > 0; }));
-        shown.framesUntilSettled();
+        QVERIFY(QTest::qWaitFor([&] { return shown.frames > 0; }, 30000));
+        shown.framesUntilSettled(false);
         int counted = 0;
         for (const QColor& color :
              {QColor(Qt::blue), QColor(Qt::green), QColor(Qt::yellow), QColor(Qt::cyan),

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -119,11 +120,20 @@ private Q_SLOTS:
     }
 
     void revealWaitsForItsDelay() {
+        QElapsedTimer clock;
+        qint64 rose = -1;
+        clock.start();
         const auto reveal = create(engine_, u"Reveal"_s, u"delay: 300; duration: 50"_s);
         QVERIFY(reveal);
-        QTest::qWait(200);
         QVERIFY(shownOpacity(*reveal) < 0.002);
-        QTRY_VERIFY_WITH_TIMEOUT(shownOpacity(*reveal) > 0.99, 2000);
+        QQuickItem* shown = child(*reveal)->parentItem();
+        connect(shown, &QQuickItem::opacityChanged, this, [&, shown] {
+            if (rose < 0 && shown->opacity() >= 0.002) {
+                rose = clock.elapsed();
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(shownOpacity(*reveal) > 0.99, 30000);
+        QVERIFY2(rose >= 300, qPrintable(QString::number(rose)));
     }
 
     void revealGoneBeforeItsDelayLeavesNothing() {

@@ -1,5 +1,8 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 #include "ui/toast/toast.h"
 
@@ -91,48 +94,68 @@ private Q_SLOTS:
         QCOMPARE(toast.icon(), u"info_rounded"_s);
     }
 
+    // The notice holds, then leaves while still shown, then goes.
     void aNoticeHoldsLeavesAndGoes() {
-        Toast toast(200ms, 100ms);
-        QElapsedTimer clock;
+        Toast toast(1000ms, 1000ms);
+        const auto holding = lookAfter(toast, 500ms);
         toast.show(u"x"_s);
-        clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(toast.leaving(), 1000);
-        QVERIFY(clock.elapsed() >= 200);
-        QVERIFY(toast.showing());
-        QTRY_VERIFY_WITH_TIMEOUT(!toast.showing(), 1000);
-        QVERIFY(clock.elapsed() >= 300);
+        const auto leaving = lookAfter(toast, 1500ms);
+        QTRY_VERIFY_WITH_TIMEOUT(holding->taken && leaving->taken, 30000);
+        QVERIFY(holding->showing && !holding->leaving);
+        QVERIFY(leaving->showing && leaving->leaving);
+        QTRY_VERIFY_WITH_TIMEOUT(!toast.showing(), 30000);
         QVERIFY(!toast.leaving());
     }
 
     void aSecondNoticeReplacesTheFirstAndLivesItsFullTime() {
-        Toast toast(200ms, 100ms);
+        Toast toast(1000ms, 1000ms);
         toast.show(u"first"_s);
         const int first = toast.generation();
-        QTest::qWait(150);
-        QElapsedTimer clock;
+        QTest::qWait(500);
         toast.show(u"second"_s, ToastKind::success);
-        clock.start();
         QVERIFY(toast.generation() != first);
         QCOMPARE(toast.message(), u"second"_s);
 
-        // The first notice's hold would have ended here; the second one stays.
-        QTest::qWait(100);
-        QVERIFY(toast.showing());
-        QVERIFY(!toast.leaving());
-
-        QTRY_VERIFY_WITH_TIMEOUT(!toast.showing(), 1000);
-        QVERIFY(clock.elapsed() >= 300);
+        // The first notice's hold would have ended by then; the second one stays.
+        const auto later = lookAfter(toast, 700ms);
+        QTRY_VERIFY_WITH_TIMEOUT(later->taken, 30000);
+        QVERIFY(later->showing && !later->leaving);
+        QCOMPARE(later->message, u"second"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!toast.showing(), 30000);
     }
 
     void replacingALeavingNoticeStopsItsExit() {
-        Toast toast(50ms, 150ms);
+        Toast toast(1000ms, 200ms);
+        std::shared_ptr<Look> later;
+        // The second notice comes as the first starts leaving.
+        connect(&toast, &Toast::changed, this, [&] {
+            if (toast.leaving() && toast.message() == u"first"_s) {
+                toast.show(u"second"_s);
+                later = lookAfter(toast, 600ms);
+            }
+        });
         toast.show(u"first"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(toast.leaving(), 1000);
-        toast.show(u"second"_s);
-        QVERIFY(!toast.leaving());
-        QTest::qWait(170);
-        QVERIFY(toast.showing());
-        QCOMPARE(toast.message(), u"second"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(later && later->taken, 30000);
+        // The first notice's exit would have ended by then.
+        QVERIFY(later->showing);
+        QCOMPARE(later->message, u"second"_s);
+    }
+
+private:
+    // What the toast shows once `after` has passed from now. A timer started now fires after
+    // the toast's timers that fall due before it, however loaded the machine.
+    struct Look {
+        bool taken = false;
+        bool showing = false;
+        bool leaving = false;
+        QString message;
+    };
+    static std::shared_ptr<Look> lookAfter(const Toast& toast, std::chrono::milliseconds after) {
+        auto look = std::make_shared<Look>();
+        QTimer::singleShot(after, &toast, [look, &toast] {
+            *look = {true, toast.showing(), toast.leaving(), toast.message()};
+        });
+        return look;
     }
 };
 

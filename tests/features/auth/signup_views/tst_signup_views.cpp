@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <fake_platform_server.h>
+#include <finish_requests.h>
 #include <wait_for.h>
 
 #include <memory>
@@ -211,7 +212,7 @@ private Q_SLOTS:
         p.server.clearRequests();
 
         view.type(u"12345"_s);
-        QTest::qWait(100);
+        QVERIFY(korvane::test::allAnswered(p.http));
         QVERIFY(p.server.requests().isEmpty());
 
         view.click(view.item(u"newPassword"_s));

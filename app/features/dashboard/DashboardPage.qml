@@ -45,7 +45,9 @@ Item {
             x: 8
             y: 4
             width: scroller.width - 28
-            sourceComponent: root.twoColumns ? twoColumnLayout : oneColumnLayout
+            // The shell makes the page before it lays it out: built at 0 wide, every card would
+            // load (and check in) a second time once the page has its width.
+            sourceComponent: root.width <= 0 ? null : root.twoColumns ? twoColumnLayout : oneColumnLayout
         }
     }
 

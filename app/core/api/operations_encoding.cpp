@@ -7,8 +7,12 @@
 
 namespace korvane {
 
+bool isPathSegment(const QString& value) {
+    return !value.isEmpty() && value != QLatin1String(".") && value != QLatin1String("..");
+}
+
 QString encodePathSegment(const QString& value) {
-    if (value.isEmpty() || value == QLatin1String(".") || value == QLatin1String("..")) {
+    if (!isPathSegment(value)) {
         throw ApiException(api_texts::kGenericFailure);
     }
     return QString::fromLatin1(QUrl::toPercentEncoding(value, "!*'()"));

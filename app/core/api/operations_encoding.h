@@ -10,6 +10,9 @@ namespace korvane {
 // escaped.
 QString encodePathSegment(const QString& value);
 
+// Whether a value can stand as one path segment: not empty, "." or "..".
+bool isPathSegment(const QString& value);
+
 // A query value: A-Z a-z 0-9 - . _ ~ stay, a blank becomes +, the rest is percent-escaped UTF-8.
 QString encodeQueryValue(const QString& value);
 

@@ -2,10 +2,9 @@
 
 #include <QUrl>
 
-#include <stdexcept>
-
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
+#include "core/api/api_texts.h"
 #include "core/async/detached.h"
 #include "core/channels/host_services.h"
 #include "core/session/authorised_call.h"
@@ -101,7 +100,7 @@ QCoro::Task<> SteamCardModel::run(QPointer<SteamCardModel> self, Action action) 
             page->notify(e.message(), ToastKind::error, QString());
         }
     } catch (...) {
-        // An address that may not be opened, or another failure: shown to nobody.
+        // A failure that is not the platform's: shown to nobody.
     }
     if (self != nullptr) {
         self->setBusy(false);
@@ -125,7 +124,7 @@ QCoro::Task<> SteamCardModel::openLink(QPointer<SteamCardModel> self,
     const QString address = co_await std::move(pending);
     const std::optional<QUrl> url = linkAddress(address);
     if (!url) {
-        throw std::runtime_error("not an address to open");
+        throw ApiException(api_texts::kGenericFailure);
     }
     auto opening = DashboardModel::hostOf(page).urls().open(*url);
     co_await std::move(opening);

@@ -74,7 +74,8 @@ private Q_SLOTS:
                  (QList<QUrl>{QUrl(u"steam://rungameid/70"_s), QUrl(u"https://korvane.gg/"_s)}));
     }
 
-    // A platform-given part stays one path segment of the website's address.
+    // A platform-given part stays one path segment of the website's address; a part that
+    // cannot gives no address, and nothing is opened.
     void websiteLinks_data() {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("segment");
@@ -83,6 +84,9 @@ private Q_SLOTS:
         QTest::newRow("traversal") << u"/games/"_s << u"../admin"_s << u"/games/..%2Fadmin"_s;
         QTest::newRow("query and fragment") << u"/@"_s << u"a?b#c"_s << u"/@a%3Fb%23c"_s;
         QTest::newRow("persian") << u"/@"_s << u"سارا"_s << u"/@%D8%B3%D8%A7%D8%B1%D8%A7"_s;
+        QTest::newRow("dot") << u"/games/"_s << u"."_s << QString();
+        QTest::newRow("dot dot") << u"/games/"_s << u".."_s << QString();
+        QTest::newRow("empty") << u"/@"_s << QString() << QString();
     }
 
     void websiteLinks() {
@@ -91,6 +95,12 @@ private Q_SLOTS:
         QFETCH(QString, path);
         const QString base = QString::fromLatin1(build::kWebsiteUrl);
         const QUrl url = websiteUrl(prefix, segment);
+        FakeUrlOpener opener;
+        QCOMPARE(korvane::test::waitFor(opener.open(url)), !path.isEmpty());
+        QCOMPARE(opener.opened.size(), path.isEmpty() ? 0 : 1);
+        if (path.isEmpty()) {
+            return;
+        }
         QCOMPARE(url.toString(QUrl::FullyEncoded), base + path);
         QCOMPARE(url.host(), QUrl(base).host());
         QCOMPARE(websiteUrl(u"/store"_s).toString(), base + u"/store"_s);

@@ -87,20 +87,22 @@ private Q_SLOTS:
         QVERIFY(!card.busy());
     }
 
-    // Only an absolute https address with a host reaches the system.
+    // Only an absolute https address with a host reaches the system; any other address fails
+    // with the generic error toast.
     void connect_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("opened");
-        QTest::addColumn<QString>("toast");  // empty: none
+        QTest::addColumn<QString>("toast");
         const QString back =
             u"بعد از تأیید در مرورگر، به همین‌جا برگرد و «تازه‌سازی» را بزن"_s;
+        const QString failed = u"خطایی رخ داد؛ دوباره تلاش کن"_s;
         QTest::newRow("https") << 200 << u"https://steamcommunity.example/openid?x=1"_s << true
                                << back;
-        QTest::newRow("a file") << 200 << u"file:///C:/x.exe"_s << false << QString();
-        QTest::newRow("a system action") << 200 << u"calc:"_s << false << QString();
-        QTest::newRow("relative") << 200 << u"/x"_s << false << QString();
-        QTest::newRow("plain http") << 200 << u"http://steam.example/"_s << false << QString();
+        QTest::newRow("a file") << 200 << u"file:///C:/x.exe"_s << false << failed;
+        QTest::newRow("a system action") << 200 << u"calc:"_s << false << failed;
+        QTest::newRow("relative") << 200 << u"/x"_s << false << failed;
+        QTest::newRow("plain http") << 200 << u"http://steam.example/"_s << false << failed;
         QTest::newRow("refused") << 401 << QString() << false << u"دوباره وارد شو"_s;
     }
 
@@ -117,11 +119,9 @@ private Q_SLOTS:
         SteamCardModel card(f.page.get());
         test::waitFor(card.connectTask());
         QCOMPARE(f.host.urls->opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
-        const ToastKind kind = status == 200 ? ToastKind::info : ToastKind::error;
-        const QString icon = status == 200 ? u"open_in_browser_rounded"_s : QString();
-        const QList<ShownToast> toasts =
-            toast.isEmpty() ? QList<ShownToast>() : QList<ShownToast>{{toast, kind, icon}};
-        QCOMPARE(f.shown(), toasts);
+        const ToastKind kind = opened ? ToastKind::info : ToastKind::error;
+        const QString icon = opened ? u"open_in_browser_rounded"_s : QString();
+        QCOMPARE(f.shown(), (QList<ShownToast>{{toast, kind, icon}}));
         QVERIFY(!card.busy());
     }
 

@@ -67,6 +67,8 @@ struct DemoDashboard {
     QQmlEngine engine;
     QString error;
     std::unique_ptr<QQuickItem> page;
+    // What the page is shown in: mirrored when right to left.
+    std::unique_ptr<QQuickItem> root;
 
     explicit DemoDashboard(int width) {
         f.server.setHandler([this](const RecordedRequest& r) { return platform.handle(r); });
@@ -84,10 +86,18 @@ struct DemoDashboard {
         error = component.errorString();
     }
 
-    // Shown, so that the columns lay their cards out.
-    bool showIn(QQuickWindow& window, int height) {
+    // Shown, so that the columns lay their cards out; right to left as the launcher's root
+    // lays out when asked.
+    bool showIn(QQuickWindow& window, int height, bool rightToLeft = false) {
+        QQmlComponent holder(&engine);
+        holder.setData(QByteArray("import QtQuick\nItem { LayoutMirroring.childrenInherit: true;"
+                                  " LayoutMirroring.enabled: ") +
+                           (rightToLeft ? "true }" : "false }"),
+                       QUrl());
+        root.reset(qobject_cast<QQuickItem*>(holder.create()));
+        root->setParentItem(window.contentItem());
         page->setHeight(height);
-        page->setParentItem(window.contentItem());
+        page->setParentItem(root.get());
         window.resize(int(page->width()), height);
         window.show();
         return QTest::qWaitForWindowExposed(&window);
@@ -130,6 +140,39 @@ private Q_SLOTS:
         QTRY_COMPARE(f.requestsTo("/streak/check-in"), 2);
         QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 30000);
         QCOMPARE(f.page->confetti(), 2);
+    }
+
+    // The Steam card's persona name and library line stand at the start, whatever the name's
+    // script.
+    void steamNameAtTheStart() {
+        DemoDashboard d(1200);
+        QVERIFY2(d.page, qPrintable(d.error));
+        QQuickWindow window;
+        QVERIFY(d.showIn(window, 2000, true));
+        QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(d.page.get(), u"steamName"_s).size(), 1, 5000);
+        QQuickItem* name = itemsNamed(d.page.get(), u"steamName"_s).first();
+        QQuickItem* library = itemsNamed(d.page.get(), u"steamLibrary"_s).first();
+        QCOMPARE(name->property("text").toString(), u"DemoPlayer"_s);
+        QCOMPARE(name->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+        QCOMPARE(library->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+    }
+
+    // Stat tiles of one row share one height: the points tile's rank line makes it the
+    // tallest.
+    void statTilesOfARowShareAHeight() {
+        DemoDashboard d(700);
+        QVERIFY2(d.page, qPrintable(d.error));
+        QQuickWindow window;
+        QVERIFY(d.showIn(window, 1400));
+        QList<QQuickItem*> tiles;
+        QTRY_COMPARE_WITH_TIMEOUT((tiles = itemsNamed(d.page.get(), u"statTile"_s)).size(), 4,
+                                  5000);
+        QTRY_VERIFY(!tiles[0]->property("hint").toString().isEmpty());
+        QCOMPARE(tiles[0]->y(), tiles[1]->y());
+        QVERIFY(tiles[0]->implicitHeight() > tiles[1]->implicitHeight());
+        QCOMPARE(tiles[1]->height(), tiles[0]->height());
+        QCOMPARE(tiles[2]->y(), tiles[3]->y());
+        QCOMPARE(tiles[3]->height(), tiles[2]->height());
     }
 
     // The page's scroll bar is made the first time it is needed: when the page moves, showing at

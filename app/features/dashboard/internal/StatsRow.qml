@@ -40,11 +40,27 @@ Item {
 
                 readonly property int perRow: DashboardLayout.statTilesPerRow(width)
                 readonly property real tileWidth: (width - (perRow - 1) * 14) / perRow
+                readonly property var tiles: [points, tokens, friends, followers]
+
+                // The tallest tile of the row that holds the tile at `index` (the points tile's
+                // hint makes it taller).
+                function rowHeight(index) {
+                    const first = index - index % perRow;
+                    let height = 0;
+                    for (let i = first; i < Math.min(first + perRow, tiles.length); ++i) {
+                        height = Math.max(height, tiles[i].implicitHeight);
+                    }
+                    return height;
+                }
 
                 spacing: 14
 
                 StatTile {
+                    id: points
+
+                    objectName: "statTile"
                     width: view.tileWidth
+                    height: view.rowHeight(0)
                     label: DashboardTexts.points
                     value: root.model.points
                     icon: "bolt_rounded"
@@ -52,21 +68,33 @@ Item {
                     hint: view.value.rankHint
                 }
                 StatTile {
+                    id: tokens
+
+                    objectName: "statTile"
                     width: view.tileWidth
+                    height: view.rowHeight(1)
                     label: DashboardTexts.tokens
                     value: root.model.tokens
                     icon: "toll_rounded"
                     color: "#FFB84D"
                 }
                 StatTile {
+                    id: friends
+
+                    objectName: "statTile"
                     width: view.tileWidth
+                    height: view.rowHeight(2)
                     label: DashboardTexts.friends
                     value: view.value.friends
                     icon: "groups_rounded"
                     color: "#34D399"
                 }
                 StatTile {
+                    id: followers
+
+                    objectName: "statTile"
                     width: view.tileWidth
+                    height: view.rowHeight(3)
                     label: DashboardTexts.followers
                     value: view.value.followers
                     icon: "favorite_rounded"

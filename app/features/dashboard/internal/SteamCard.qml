@@ -79,8 +79,12 @@ SectionCard {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - avatar.width - count.width - 2 * parent.spacing
 
+                                // At the start whatever the name's script (a Latin name
+                                // would align itself to the left).
                                 AppText {
+                                    objectName: "steamName"
                                     width: parent.width
+                                    horizontalAlignment: Text.AlignLeft
                                     text: view.value.name
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
@@ -89,7 +93,9 @@ SectionCard {
                                     lineHeightFactor: 1.3
                                 }
                                 AppText {
+                                    objectName: "steamLibrary"
                                     width: parent.width
+                                    horizontalAlignment: Text.AlignLeft
                                     text: view.value.libraryText
                                     size: 12
                                     weight: 600

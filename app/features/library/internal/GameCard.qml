@@ -1,10 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Korvane.App
 
 // One game of the library grid: its cover with the store and Persian-patch pills, its title
 // and size, the run button and, for a game the platform knows, the link to its page on the
 // website. Lifts under the mouse; a green frame marks the game being played.
+// On a card too narrow for the run label and its icon beside the link, the run button takes
+// the row and the link stands at the cover's bottom end corner.
 Item {
     id: root
 
@@ -21,6 +22,9 @@ Item {
     property string persianPatchLabel
 
     readonly property bool hovered: hover.hovered
+    // The run button's label and icon keep 12 px at each end beside the link (the button's
+    // implicit width keeps 18).
+    readonly property bool linkInRow: root.hasGamePage && runButton.implicitWidth - 12 <= texts.width - gameLink.width - 8
 
     signal play
     signal openGamePage
@@ -174,58 +178,53 @@ Item {
                 width: 1
                 height: 8
             }
-            Row {
-                width: parent.width
-                spacing: 8
+            PrimaryButton {
+                id: runButton
 
-                PrimaryButton {
-                    objectName: "runButton"
-                    width: parent.width - (gameLink.visible ? gameLink.width + parent.spacing : 0)
-                    height: 38
-                    // The label is never cut: on a narrow card its icon gives way when both
-                    // would not fit with 12 px at each end.
-                    icon: runLabelSize.implicitWidth + 30 + 24 <= width ? "play_arrow_rounded" : ""
-                    label: root.runLabel
-                    onTap: root.play()
+                objectName: "runButton"
+                anchors.left: parent.left
+                width: parent.width - (root.linkInRow ? gameLink.width + 8 : 0)
+                height: 38
+                icon: "play_arrow_rounded"
+                label: root.runLabel
+                onTap: root.play()
+            }
+        }
 
-                    // The label as the button draws it, icon and gap (20 + 10) aside.
-                    AppText {
-                        id: runLabelSize
+        Rectangle {
+            id: gameLink
 
-                        visible: false
-                        text: root.runLabel
-                        size: 15.5
-                        weight: 800
-                    }
-                }
-                Rectangle {
-                    id: gameLink
+            objectName: "gameLink"
+            visible: root.hasGamePage
+            anchors.right: parent.right
+            anchors.rightMargin: root.linkInRow ? 12 : 10
+            anchors.bottom: root.linkInRow ? parent.bottom : coverArea.bottom
+            anchors.bottomMargin: root.linkInRow ? 12 : 10
+            width: 38
+            height: 38
+            radius: 14
+            color: PaletteScope.palette.glassStrong
+            border.width: 1
+            border.color: PaletteScope.palette.border
 
-                    visible: root.hasGamePage
-                    width: 38
-                    height: 38
-                    radius: 14
-                    color: PaletteScope.palette.glassStrong
-                    border.width: 1
-                    border.color: PaletteScope.palette.border
+            AppIcon {
+                anchors.centerIn: parent
+                name: "open_in_new_rounded"
+                size: 18
+                color: PaletteScope.palette.textMuted
+            }
+            MouseArea {
+                id: linkArea
 
-                    AppIcon {
-                        anchors.centerIn: parent
-                        name: "open_in_new_rounded"
-                        size: 18
-                        color: PaletteScope.palette.textMuted
-                    }
-                    MouseArea {
-                        id: linkArea
-
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: root.openGamePage()
-                    }
-                    ToolTip.visible: linkArea.containsMouse
-                    ToolTip.text: root.gamePageTip
-                }
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.openGamePage()
+            }
+            HoverTip {
+                objectName: "gamePageTip"
+                shown: linkArea.containsMouse
+                text: root.gamePageTip
             }
         }
     }

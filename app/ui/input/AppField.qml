@@ -283,14 +283,6 @@ Item {
                 id: toggleHover
 
                 cursorShape: Qt.PointingHandCursor
-                onHoveredChanged: {
-                    if (hovered && tip.status === Loader.Null) {
-                        tip.setSource(Qt.resolvedUrl("../palette/AppToolTip.qml"), {
-                                "objectName": "revealTip",
-                                "parent": toggle
-                            });
-                    }
-                }
             }
             TapHandler {
                 onTapped: {
@@ -299,15 +291,10 @@ Item {
                 }
             }
 
-            // The tooltip brings in the controls: it is made on the first hover, so a screen
-            // with a password field loads none of them until then.
-            Loader {
-                id: tip
-
-                onLoaded: {
-                    item.text = Qt.binding(() => root.revealed ? "مخفی کردن رمز" : "نمایش رمز");
-                    item.visible = Qt.binding(() => toggleHover.hovered);
-                }
+            HoverTip {
+                tipName: "revealTip"
+                shown: toggleHover.hovered
+                text: root.revealed ? "مخفی کردن رمز" : "نمایش رمز"
             }
         }
     }

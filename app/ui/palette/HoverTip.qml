@@ -7,11 +7,16 @@ Loader {
 
     property bool shown
     property string text
+    // The object name the made tooltip carries.
+    property string tipName
 
     anchors.fill: parent
     onShownChanged: {
         if (shown && status === Loader.Null) {
-            setSource(Qt.resolvedUrl("AppToolTip.qml"));
+            setSource(Qt.resolvedUrl("AppToolTip.qml"), {
+                    "objectName": tip.tipName,
+                    "parent": tip.parent
+                });
         }
     }
     onLoaded: {

@@ -36,27 +36,13 @@ Item {
     }
     HoverHandler {
         id: hover
-
-        onHoveredChanged: {
-            if (hovered && tip.status === Loader.Null) {
-                tip.setSource(Qt.resolvedUrl("../../palette/AppToolTip.qml"), {
-                        "parent": button
-                    });
-            }
-        }
     }
     TapHandler {
         onTapped: button.tap()
     }
 
-    // The tooltip brings in the controls: it is made on the first hover, so the window's first
-    // frame loads none of them.
-    Loader {
-        id: tip
-
-        onLoaded: {
-            item.text = Qt.binding(() => button.tooltip);
-            item.visible = Qt.binding(() => hover.hovered);
-        }
+    HoverTip {
+        shown: hover.hovered
+        text: button.tooltip
     }
 }

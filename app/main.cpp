@@ -2,12 +2,8 @@
 // starts the root view.
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QTranslator>
 
 #include <QCoroSignal>
 
@@ -23,6 +19,7 @@
 #include "host_context.h"
 #include "main/fonts.h"
 #include "main/launcher_app_state.h"
+#include "main/persian_locale.h"
 #include "main/root_view.h"
 #include "main/texture_atlas.h"
 #include "main/window_setup.h"
@@ -32,19 +29,6 @@ namespace korvane {
 namespace {
 
 const QUrl kRootView(QStringLiteral("qrc:/qt/qml/Korvane/App/main/LauncherApp.qml"));
-
-void usePersianLocale() {
-    const QLocale persian(QLocale::Persian, QLocale::Iran);
-    QLocale::setDefault(persian);
-    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(persian, QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
-    }
-}
 
 void fail(const QString& what) {
     std::fprintf(stderr, "%s\n", qPrintable(what));

@@ -41,25 +41,145 @@ QObject* makeDialog(engine::PluginRegistrar& registrar, QString& error) {
     return dialog;
 }
 
-// Qt's dialog drawn in the window lays out left to right whatever the application's direction;
-// mirror it as the rest of the window is. A system dialog has no such part.
-void followApplicationDirection(QObject* dialog, QQuickWindow& window) {
+// What the drawn dialog changes of the toolkit's look. Rows of the file list show icon, name and
+// the time of the last change in the application's locale: the toolkit's rows add a size whose
+// units come only in Latin letters. The folder path's box is filled from the palette, not white.
+constexpr char kLookSource[] = R"(import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Dialogs.quickimpl
+QtObject {
+    id: look
+    required property QtObject dialog
+    readonly property Item path: dialog.FileDialogImpl.breadcrumbBar
+    property Binding pathFill: Binding {
+        target: look.path ? look.path.background : null
+        property: "color"
+        value: look.path ? look.path.palette.base : "transparent"
+    }
+    property Component row: FileDialogDelegate {
+        id: row
+        required property int index
+        required property string fileName
+        required property url fileUrl
+        required property date fileModified
+        required property bool fileIsDir
+        width: ListView.view.width
+        implicitHeight: 40
+        highlighted: ListView.isCurrentItem
+        dialog: look.dialog
+        file: fileUrl
+        leftPadding: 12
+        rightPadding: 12
+        icon.width: 16
+        icon.height: 16
+        icon.color: highlighted ? palette.highlightedText : palette.text
+        icon.source: "qrc:/qt-project.org/imports/QtQuick/Dialogs/quickimpl/images/"
+            + (fileIsDir ? "folder" : "file") + "-icon-round.png"
+        contentItem: Item {
+            IconImage {
+                id: kind
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                source: row.icon.source
+                sourceSize: Qt.size(row.icon.width, row.icon.height)
+                color: row.icon.color
+            }
+            Label {
+                anchors.left: kind.right
+                anchors.leftMargin: 8
+                anchors.right: changed.left
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.fileName
+                color: row.icon.color
+                elide: Text.ElideMiddle
+            }
+            Label {
+                id: changed
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.fileModified.toLocaleString(row.locale, Locale.ShortFormat)
+                font.pixelSize: row.font.pixelSize * 0.85
+                color: row.icon.color
+                opacity: 0.7
+            }
+        }
+        background: Rectangle {
+            visible: row.down || row.highlighted || row.visualFocus
+            color: Color.blend(row.down ? row.palette.midlight : row.palette.light,
+                               row.palette.highlight, row.highlighted ? 0.15 : 0.0)
+        }
+    }
+}
+)";
+
+QObject* drawnDialog(QQuickWindow& window) {
+    for (QObject* drawn : window.findChildren<QObject*>()) {
+        if (drawn->inherits("QQuickFileDialogImpl")) {
+            return drawn;
+        }
+    }
+    return nullptr;
+}
+
+// Qt's dialog drawn in the window lays out left to right whatever the application's direction:
+// mirror it as the rest of the window is. Its colours are the window's palette, which popups
+// take from the window.
+void followApplicationDirection(QQuickItem& popup, QQmlContext* context) {
     if (QGuiApplication::layoutDirection() != Qt::RightToLeft) {
         return;
     }
-    for (QObject* drawn : window.findChildren<QObject*>()) {
-        const auto* content = drawn->inherits("QQuickFileDialogImpl")
-                                  ? drawn->property("contentItem").value<QQuickItem*>()
-                                  : nullptr;
-        if (content != nullptr && content->parentItem() != nullptr) {
-            QQmlContext* context = qmlContext(dialog);
-            QQmlProperty(content->parentItem(), QStringLiteral("LayoutMirroring.enabled"), context)
-                .write(true);
-            QQmlProperty(content->parentItem(), QStringLiteral("LayoutMirroring.childrenInherit"),
-                         context)
-                .write(true);
+    QQmlProperty(&popup, QStringLiteral("LayoutMirroring.enabled"), context).write(true);
+    QQmlProperty(&popup, QStringLiteral("LayoutMirroring.childrenInherit"), context).write(true);
+}
+
+// The footer: the one type group offers no choice, so its row (a label in the toolkit's
+// language and the group with its extensions) is left out, the dialog's title naming the group;
+// the buttons stand at the row's end, clear of the dialog's edge.
+void fitFooter(QQuickItem& item) {
+    for (QQuickItem* child : item.childItems()) {
+        if (child->inherits("QQuickComboBox")) {
+            for (QQuickItem* beside : item.childItems()) {
+                if (beside == child || beside->inherits("QQuickLabel")) {
+                    beside->setVisible(false);
+                } else if (beside->inherits("QQuickDialogButtonBox")) {
+                    // Named in the context of the toolkit's file, which imports the layouts.
+                    QQmlContext* own = qmlContext(beside);
+                    QQmlProperty(beside, QStringLiteral("Layout.leftMargin"), own).write(20);
+                    QQmlProperty(beside, QStringLiteral("Layout.alignment"), own)
+                        .write(int(Qt::AlignRight | Qt::AlignVCenter));
+                }
+            }
+            return;
         }
+        fitFooter(*child);
     }
+}
+
+void changeLook(QQmlEngine& engine, QObject& drawn, QQuickItem& list) {
+    QQmlComponent component(&engine);
+    component.setData(kLookSource, QUrl());
+    QObject* look = component.createWithInitialProperties(
+        {{QStringLiteral("dialog"), QVariant::fromValue(&drawn)}});
+    if (look != nullptr) {
+        look->setParent(&list);
+        list.setProperty("delegate", look->property("row"));
+    }
+}
+
+// The drawn dialog, made at its first opening, in the application's direction and without
+// texts of the toolkit's language.
+void fitDrawnDialog(engine::PluginRegistrar& registrar, QObject* dialog) {
+    QObject* drawn = drawnDialog(registrar.window());
+    auto* list = drawn != nullptr ? drawn->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (list == nullptr || list->parentItem() == nullptr) {
+        return;
+    }
+    QQuickItem& popup = *list->parentItem();
+    followApplicationDirection(popup, qmlContext(dialog));
+    fitFooter(popup);
+    changeLook(registrar.qmlEngine(), *drawn, *list);
 }
 
 // Answers one pick when the dialog closes.
@@ -114,7 +234,7 @@ void registerFileSelectionPlugin(engine::PluginRegistrar* registrar) {
             new PickAnswer(dialog, reply);
             QMetaObject::invokeMethod(dialog, "open");
             if (first) {
-                followApplicationDirection(dialog, registrar->window());
+                fitDrawnDialog(*registrar, dialog);
             }
         });
 }

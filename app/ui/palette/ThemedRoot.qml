@@ -12,21 +12,43 @@ Item {
     property bool filled: true
 
     readonly property var current: PaletteScope.palette
+    // The colours go to the window, not to this item: the window's popups (the file dialog drawn
+    // in it among them) sit beside the root and take the window's.
+    readonly property var window: Window.window
 
-    palette.window: current.background
-    palette.windowText: current.text
-    palette.base: current.surface
-    palette.alternateBase: current.surface
-    palette.text: current.text
-    palette.button: current.surface
-    palette.buttonText: current.text
-    palette.brightText: current.onAccent
-    palette.placeholderText: current.textMuted
-    palette.highlight: Qt.rgba(current.accent.r, current.accent.g, current.accent.b, 0.3)
-    palette.highlightedText: current.text
-    palette.link: current.accent
-    palette.toolTipBase: current.isDark ? "#1B2433" : current.text
-    palette.toolTipText: current.isDark ? current.text : "#FFFFFF"
+    function handDown() {
+        if (!window) {
+            return;
+        }
+        const to = window.palette;
+        const c = current;
+        // Opaque shades for controls drawn without glass: the palette's glass over its surface.
+        const raised = Qt.tint(c.surface, c.glass);
+        const strong = Qt.tint(c.surface, c.glassStrong);
+        to.window = c.background;
+        to.windowText = c.text;
+        to.base = c.surface;
+        to.alternateBase = raised;
+        to.text = c.text;
+        to.button = strong;
+        to.buttonText = c.text;
+        to.brightText = c.onAccent;
+        to.light = raised;
+        to.midlight = strong;
+        to.mid = Qt.tint(strong, c.border);
+        to.dark = Qt.tint(c.surface, c.border);
+        to.shadow = "#000000";
+        to.placeholderText = c.textMuted;
+        to.highlight = Qt.rgba(c.accent.r, c.accent.g, c.accent.b, 0.3);
+        to.highlightedText = c.text;
+        to.link = c.accent;
+        to.toolTipBase = c.isDark ? "#1B2433" : c.text;
+        to.toolTipText = c.isDark ? c.text : "#FFFFFF";
+    }
+
+    Component.onCompleted: handDown()
+    onWindowChanged: handDown()
+    onCurrentChanged: handDown()
 
     Rectangle {
         anchors.fill: parent

@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <korvane/app_module.h>
+
 #include "channels.h"
 
 namespace korvane::engine {
@@ -18,9 +20,5 @@ struct HostContext {
 };
 
 using AppEntry = void (*)(const HostContext* context);
-
-// The module's exported entry, and the module's file name (without prefix or suffix).
-inline constexpr char kAppEntrySymbol[] = "korvane_app_entry";
-inline constexpr char kAppModuleName[] = "korvane_app";
 
 }  // namespace korvane::engine

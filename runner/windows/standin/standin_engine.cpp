@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include <korvane/app_module.h>
 #include <korvane/engine.h>
 
 #include "plugin_registrar.h"
@@ -42,6 +43,14 @@ std::filesystem::path ProgramFolder() {
     }
     path.resize(length);
     return std::filesystem::path(path).parent_path();
+}
+
+// Opens the module as the engine does (its name and the system's suffix, no prefix); it stays
+// loaded.
+bool HasAppModule(const std::filesystem::path& data_folder) {
+    const auto file = data_folder / (std::string(kAppModuleName) + ".dll");
+    const HMODULE module = ::LoadLibraryW(file.c_str());
+    return module != nullptr && ::GetProcAddress(module, kAppEntrySymbol) != nullptr;
 }
 
 class StandinEngine final : public Engine {
@@ -138,11 +147,10 @@ private:
 
 std::unique_ptr<ViewController> ViewController::create(int width, int height,
                                                        const Project& project) {
-    // Like the real engine, nothing starts without the data folder beside the program.
-    std::error_code error;
+    // Like the real engine, nothing starts unless the application module in the data folder
+    // beside the program, named as the engine's loader names it, has the entry.
     const auto data_folder = ProgramFolder() / std::filesystem::u8path(project.dataFolder);
-    if (width <= 0 || height <= 0 || !std::filesystem::is_directory(data_folder, error) ||
-        !RegisterViewClass()) {
+    if (width <= 0 || height <= 0 || !HasAppModule(data_folder) || !RegisterViewClass()) {
         return nullptr;
     }
     const HWND view_window =

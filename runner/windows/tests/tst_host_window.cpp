@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <korvane/app_module.h>
+
 #include "host_window.h"
 #include "standin.h"
 #include "support.h"
@@ -63,6 +65,13 @@ TEST(HostWindow, FailsToOpenWhenTheEngineGivesNoView) {
     EXPECT_FALSE(::IsWindowVisible(window.GetHandle()));
     test::PumpUntil([] { return false; }, 100);
     EXPECT_TRUE(standin::Events().empty());
+}
+
+TEST(HostWindow, OpensTheModuleFileTheBuildWrites) {
+    // The engine's loader adds the suffix only; the build must not add a prefix either.
+    EXPECT_EQ(KORVANE_APP_MODULE_FILE_NAME, std::string(engine::kAppModuleName) + ".dll");
+    runner::HostWindow window(engine::Project{});
+    EXPECT_TRUE(window.OpenWindow(L"korvane_launcher", kOrigin, kSize));
 }
 
 TEST(HostWindow, ReloadsTheSystemFontsWhenTheyChange) {

@@ -4,6 +4,8 @@
 
 #include <korvane/engine.h>
 
+#include "top_level_window.h"
+
 #include "resources/resource_ids.h"
 
 namespace korvane::runner {
@@ -170,6 +172,10 @@ LRESULT CALLBACK Win32Window::WindowProcedure(HWND window, UINT message, WPARAM 
 
 LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam,
                                    LPARAM lparam) noexcept {
+    // The window-manager plugin shapes the frame (hidden title bar, minimum size).
+    if (const auto answer = top_level::HandleFrameMessage(window, message, wparam, lparam)) {
+        return *answer;
+    }
     switch (message) {
         case WM_DESTROY:
             window_handle_ = nullptr;

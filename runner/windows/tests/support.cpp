@@ -26,6 +26,26 @@ bool WindowClassRegistered() {
            0;
 }
 
+std::optional<WPARAM> RunMessageLoop() {
+    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 5000, nullptr);
+    std::optional<WPARAM> quit_code;
+    MSG message;
+    while (true) {
+        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            quit_code = message.wParam;
+            break;
+        }
+        if (got < 0 || (message.message == WM_TIMER && message.wParam == watchdog)) {
+            break;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    ::KillTimer(nullptr, watchdog);
+    return quit_code;
+}
+
 RECT WindowRect(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);

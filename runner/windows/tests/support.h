@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
 // Found by argument lookup: RECT is in the global namespace.
@@ -21,6 +22,9 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeout_ms = 5000);
 
 // Whether the launcher's window class is registered in this process.
 bool WindowClassRegistered();
+
+// Runs the message loop as the program does; the quit code, or none within five seconds.
+std::optional<WPARAM> RunMessageLoop();
 
 RECT WindowRect(HWND window);
 

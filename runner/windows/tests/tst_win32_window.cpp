@@ -73,27 +73,6 @@ TEST(Win32Window, KeepsItsChildCoveringTheClientArea) {
     EXPECT_TRUE(child_covers_client_area());
 }
 
-// Runs the message loop as the program does; the quit code, or none within five seconds.
-std::optional<WPARAM> RunMessageLoop() {
-    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 5000, nullptr);
-    std::optional<WPARAM> quit_code;
-    MSG message;
-    while (true) {
-        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            quit_code = message.wParam;
-            break;
-        }
-        if (got < 0 || (message.message == WM_TIMER && message.wParam == watchdog)) {
-            break;
-        }
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
-    }
-    ::KillTimer(nullptr, watchdog);
-    return quit_code;
-}
-
 TEST(Win32Window, ClosingEndsTheLoopAndTheLastObjectUnregistersTheClass) {
     auto closed = std::make_unique<runner::Win32Window>();
     auto other = std::make_unique<runner::Win32Window>();
@@ -102,7 +81,7 @@ TEST(Win32Window, ClosingEndsTheLoopAndTheLastObjectUnregistersTheClass) {
     closed->SetExitOnClose(true);
 
     ::PostMessageW(closed->GetHandle(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(RunMessageLoop(), std::optional<WPARAM>(0));
+    EXPECT_EQ(test::RunMessageLoop(), std::optional<WPARAM>(0));
     EXPECT_EQ(closed->GetHandle(), nullptr);
 
     closed.reset();

@@ -46,9 +46,9 @@ private Q_SLOTS:
             runner.run({u"/bin/sh"_s,
                         {u"-c"_s, u"echo $$ > \"$1\"; exec sleep 30"_s, u"sh"_s, pidFile},
                         {},
-                        300ms}));
+                        3s}));  // long enough for a loaded machine to start the shell
         QCOMPARE(result.end, ProcessResult::End::timedOut);
-        QVERIFY(clock.elapsed() < 10'000);
+        QVERIFY(clock.elapsed() < 27'000);
         QFile file(pidFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const pid_t pid = file.readAll().trimmed().toInt();

@@ -1,14 +1,14 @@
 #include "edit_tab_model.h"
 
-#include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
 
+#include <functional>
 #include <stdexcept>
 
 #include "core/api/api_client.h"
 #include "core/async/detached.h"
+#include "core/async/worker_thread.h"
 #include "core/records/request_inputs.h"
 #include "core/session/authorised_call.h"
 #include "features/profile/profile_texts.h"
@@ -36,13 +36,27 @@ ProfileChanges imageChange(const QString& kind, const QString& url) {
     return changes;
 }
 
-// Runs on a worker thread: a picked file may be large or on a slow drive.
-QByteArray readWholeFile(const QString& path) {
+// The picked image's bytes; none when it is no regular file (a pipe or a device may never end)
+// or larger than allowed. One byte more than allowed is read, so a file that grew after it was
+// picked is refused too, and nothing larger is ever held.
+std::optional<QByteArray> readImageFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("the picked file cannot be read");
     }
-    return file.readAll();
+    QByteArray bytes = file.read(kMaxImageBytes + 1);
+    if (bytes.size() > kMaxImageBytes) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// A picked file may be large or on a slow drive: read on a thread of its own.
+QCoro::Task<std::optional<QByteArray>> readImageHere(QString path) {
+    co_return readImageFile(path);
 }
 
 std::function<bool()> shownWhile(QPointer<EditTabModel> tab) {
@@ -51,10 +65,17 @@ std::function<bool()> shownWhile(QPointer<EditTabModel> tab) {
 
 QCoro::Task<> uploadImage(ProfileServices services, QPointer<ProfilePageModel> page,
                           QPointer<EditTabModel> tab, QString kind, QString path) {
-    auto reading = QtConcurrent::run(readWholeFile, path);
-    const QByteArray bytes = co_await std::move(reading);
+    auto reading = onWorkerThread(
+        std::function<QCoro::Task<std::optional<QByteArray>>()>(std::bind(readImageHere, path)));
+    const std::optional<QByteArray> bytes = co_await std::move(reading);
+    if (!bytes) {
+        if (tabShown(tab)) {
+            services.toast(profile_texts::kImageTooLarge, ToastKind::error);
+        }
+        co_return;
+    }
     // Only the name: the folders above it are nobody else's business.
-    auto uploading = authorised(services.signIn, &ApiClient::uploadImage, kind, bytes,
+    auto uploading = authorised(services.signIn, &ApiClient::uploadImage, kind, *bytes,
                                 QFileInfo(path).fileName());
     const QString url = co_await std::move(uploading);
     auto saving = authorised(services.signIn, &ApiClient::updateProfile, imageChange(kind, url));
@@ -139,10 +160,6 @@ QCoro::Task<> EditTabModel::pickAndUploadTask(QString kind) {
 
 QCoro::Task<> EditTabModel::upload(QPointer<EditTabModel> self, QString kind, QString path) {
     const ProfileServices services = self->services();
-    if (QFileInfo(path).size() > kMaxImageBytes) {
-        services.toast(profile_texts::kImageTooLarge, ToastKind::error);
-        co_return;
-    }
     self->setUploading(kind);
     // Built apart from the wait: GCC 12 destroys temporaries of an awaited expression twice.
     auto settling = settleChange(uploadImage(services, self->page(), self, kind, path), services,

@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-// The image upload refuses larger files before reading them.
+// The image upload refuses larger files, and reads no more than one byte beyond this.
 inline constexpr qint64 kMaxImageBytes = 20 * 1024 * 1024;
 
 // The edit tab: the display name and bio, edited in place and saved together, and the photo

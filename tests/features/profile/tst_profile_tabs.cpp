@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "core/records/score_records.h"
 #include "features/profile/edit_tab_model.h"
 #include "features/profile/overview_tab_model.h"
@@ -159,34 +161,60 @@ private Q_SLOTS:
         QCOMPARE(f.toasts, (QList<Toasted>{{toast, ToastKind::success, u"image_rounded"_s}}));
     }
 
-    // Cancelling, a refused upload, a file over 20 MB, and an answer that is no platform failure:
-    // only the refused upload and the large file are toasted; every case ends the upload.
+    // Cancelling, a refused upload, a file over 20 MB (also one that grows once the upload
+    // started), a pipe, and an answer that is no platform failure: only the refused upload and
+    // the refused files are toasted; every case ends the upload.
     void uploadFailures_data() {
-        QTest::addColumn<qint64>("size");  // -1: the picker is cancelled
+        QTest::addColumn<QString>("file");  // "regular", "grows" or "pipe"; empty: cancelled
+        QTest::addColumn<qint64>("size");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("requests");
         QTest::addColumn<QString>("toast");  // empty: none
 
-        QTest::newRow("cancelled") << qint64(-1) << 200 << QByteArray() << 0 << QString();
-        QTest::newRow("refused") << qint64(4) << 413 << QByteArray(R"({"message":"فایل بزرگ است"})")
-                                 << 1 << u"فایل بزرگ است"_s;
-        QTest::newRow("over 20 MB") << qint64(20 * 1024 * 1024 + 1) << 200 << QByteArray() << 0
-                                    << u"حجم تصویر نباید بیشتر از ۲۰ مگابایت باشد"_s;
-        QTest::newRow("not JSON") << qint64(4) << 200 << QByteArray("<html>") << 1 << QString();
+        const QString tooLarge = u"حجم تصویر نباید بیشتر از ۲۰ مگابایت باشد"_s;
+        const qint64 overLimit = 20 * 1024 * 1024 + 1;
+        QTest::newRow("cancelled")
+            << QString() << qint64(0) << 200 << QByteArray() << 0 << QString();
+        QTest::newRow("refused") << u"regular"_s << qint64(4) << 413
+                                 << QByteArray(R"({"message":"فایل بزرگ است"})") << 1
+                                 << u"فایل بزرگ است"_s;
+        QTest::newRow("over 20 MB")
+            << u"regular"_s << overLimit << 200 << QByteArray() << 0 << tooLarge;
+        QTest::newRow("grows past 20 MB once the upload started")
+            << u"grows"_s << overLimit << 200 << QByteArray() << 0 << tooLarge;
+        QTest::newRow("pipe") << u"pipe"_s << qint64(4) << 200 << QByteArray() << 0 << tooLarge;
+        QTest::newRow("not JSON") << u"regular"_s << qint64(4) << 200 << QByteArray("<html>") << 1
+                                  << QString();
     }
 
     void uploadFailures() {
+        QFETCH(QString, file);
         QFETCH(qint64, size);
         QFETCH(int, status);
         QFETCH(QByteArray, answer);
         EditFixture f;
         f.server.route("POST", "/uploads/avatar", FakeReply::json(status, answer));
-        if (size >= 0) {
+        QFile writer;
+        if (file == u"regular"_s) {
             f.picked = f.pickedFile(u"pic.png"_s, size);
+        } else if (file == u"grows"_s) {
+            f.picked = f.pickedFile(u"pic.png"_s);
+            const QString path = *f.picked;
+            QObject::connect(&f.tab, &EditTabModel::uploadingChanged, &f.tab,
+                             [path, size] { QFile(path).resize(size); });
+        } else if (file == u"pipe"_s) {
+            f.picked = f.dir.filePath(u"pic.png"_s);
+            QCOMPARE(::mkfifo(QFile::encodeName(*f.picked).constData(), 0600), 0);
+            // A writer that stays open: a reader of the pipe would wait for its end for good.
+            writer.setFileName(*f.picked);
+            QVERIFY(writer.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+            QCOMPARE(writer.write("data"), 4);
         }
+        auto running = f.tab.pickAndUploadTask(u"avatar"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(running.isReady(), 60000);
         try {
-            test::waitFor(f.tab.pickAndUploadTask(u"avatar"_s));
+            test::waitFor(std::move(running));
         } catch (const std::exception&) {
             // Not the platform's failure: it propagates without a toast.
         }

@@ -152,14 +152,18 @@ QCoro::Task<> AccountsTabModel::addTask() {
 }
 
 QCoro::Task<> AccountsTabModel::removeTask(QString id) {
+    // A second tap on a row whose removal runs would send a second DELETE, refused.
+    if (removingIds_.contains(id)) {
+        return nothing();
+    }
     const QPointer<AccountsTabModel> self(this);
-    setRemovingId(id);
+    setRemoving(id, true);
     return settleChange(
         removeAccount(services(), games_, id, page()), services(),
         [self] { return tabShown(self); },
-        [self] {
+        [self, id] {
             if (self != nullptr) {
-                self->setRemovingId(QString());
+                self->setRemoving(id, false);
             }
         });
 }
@@ -175,11 +179,13 @@ void AccountsTabModel::setBusy(bool busy) {
     }
 }
 
-void AccountsTabModel::setRemovingId(const QString& id) {
-    if (id != removingId_) {
-        removingId_ = id;
-        Q_EMIT removingIdChanged();
+void AccountsTabModel::setRemoving(const QString& id, bool removing) {
+    if (removing) {
+        removingIds_.append(id);
+    } else {
+        removingIds_.removeOne(id);
     }
+    Q_EMIT removingIdsChanged();
 }
 
 }  // namespace korvane

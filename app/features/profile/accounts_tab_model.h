@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include "features/profile/platform_tables.h"
@@ -22,8 +23,8 @@ class AccountsTabModel : public ProfileTabModel {
     Q_PROPERTY(QString platform READ platform WRITE setPlatform NOTIFY platformChanged)
     Q_PROPERTY(QString handle READ handle WRITE setHandle NOTIFY handleChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    // The id of the account whose removal runs; empty when none.
-    Q_PROPERTY(QString removingId READ removingId NOTIFY removingIdChanged)
+    // The ids of the accounts whose removal runs, each row busy on its own.
+    Q_PROPERTY(QStringList removingIds READ removingIds NOTIFY removingIdsChanged)
     Q_PROPERTY(QVariantList accounts READ accounts NOTIFY accountsChanged)
     Q_PROPERTY(QVariantList choices READ choices NOTIFY gamesChanged)
     Q_PROPERTY(QString listTitle READ listTitle NOTIFY gamesChanged)
@@ -41,7 +42,7 @@ public:
     QString handle() const { return handle_; }
     void setHandle(const QString& handle);
     bool busy() const { return busy_; }
-    QString removingId() const { return removingId_; }
+    QStringList removingIds() const { return removingIds_; }
     QVariantList accounts() const;
     QVariantList choices() const;
     QString listTitle() const;
@@ -59,20 +60,20 @@ Q_SIGNALS:
     void platformChanged();
     void handleChanged();
     void busyChanged();
-    void removingIdChanged();
+    void removingIdsChanged();
     void accountsChanged();
 
 private:
     const QList<LinkedPlatform>& table() const;
     void setBusy(bool busy);
-    void setRemovingId(const QString& id);
+    void setRemoving(const QString& id, bool removing);
 
     bool games_ = true;
     // Chosen by the user; until then the table's first platform.
     QString platform_;
     QString handle_;
     bool busy_ = false;
-    QString removingId_;
+    QStringList removingIds_;
 };
 
 }  // namespace korvane

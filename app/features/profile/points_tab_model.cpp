@@ -38,9 +38,11 @@ QVariantMap ledgerRow(const QString& title, const std::optional<QDateTime>& time
                       const QDateTime& now) {
     const bool gain = amount >= 0;
     const QString sign = gain ? u"+"_s : u"\u2212"_s;
+    // Unsigned: the most negative amount has no positive counterpart.
+    const quint64 magnitude = gain ? quint64(amount) : 0 - quint64(amount);
     return {{u"title"_s, title},
             {u"time"_s, timeAgo(time, now)},
-            {u"amount"_s, sign + toPersianDigits(gain ? amount : -amount)},
+            {u"amount"_s, sign + toPersianDigits(QString::number(magnitude))},
             {u"gain"_s, gain}};
 }
 

@@ -7,6 +7,7 @@
 #include "core/records/social_records.h"
 #include "core/session/authorised_call.h"
 #include "features/profile/profile_texts.h"
+#include "ui/async_panel/async_panel_texts.h"
 #include "ui/avatar/avatar_helpers.h"
 
 namespace korvane {
@@ -104,6 +105,12 @@ QCoro::Task<> ProfilePageModel::loadFor(QPointer<ProfilePageModel> self) {
     } catch (const ApiException& failure) {
         if (self != nullptr && self->isShown()) {
             self->setError(failure.message());
+        }
+        co_return;
+    } catch (...) {
+        // An answer of the wrong shape, too: without a profile the page would stay a placeholder.
+        if (self != nullptr && self->isShown()) {
+            self->setError(texts::kAsyncLoadFailed);
         }
         co_return;
     }

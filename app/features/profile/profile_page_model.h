@@ -81,7 +81,7 @@ public:
     void setScore(std::optional<ScoreSummary> score);
 
     // Loads the profile again; finishes once the profile is applied, before the counts arrive.
-    // A platform failure is kept as the page's error; other failures propagate.
+    // Any failure is kept as the page's error.
     QCoro::Task<> loadTask();
     Q_INVOKABLE void load();
     // A profile the platform returned after a change: shown here, handed to the session, and the

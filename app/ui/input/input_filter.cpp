@@ -6,26 +6,33 @@
 
 namespace korvane {
 
-namespace {
-
-// True when `grown` is `base` with characters inserted at one place (no character of `base` lost).
-bool isInsertion(const QString& base, const QString& grown) {
-    if (grown.size() <= base.size()) {
-        return false;
+LengthCut lengthCut(const QString& previous, const QString& edited, int cursor, int maxLength) {
+    const qsizetype excess = edited.size() - maxLength;
+    if (maxLength < 0 || excess <= 0) {
+        return {};
     }
-    qsizetype prefix = 0;
-    while (prefix < base.size() && base[prefix] == grown[prefix]) {
-        ++prefix;
-    }
+    const qsizetype caret = std::clamp(qsizetype(cursor), qsizetype(0), edited.size());
+    // The run the edit put in: between what both texts share at the start and at the end; the
+    // caret ends a typed or pasted run, so the shared end reaches no further left than it.
+    const qsizetype suffixLimit = std::min(edited.size() - caret, previous.size());
     qsizetype suffix = 0;
-    while (suffix < base.size() - prefix &&
-           base[base.size() - 1 - suffix] == grown[grown.size() - 1 - suffix]) {
+    while (suffix < suffixLimit &&
+           previous[previous.size() - 1 - suffix] == edited[edited.size() - 1 - suffix]) {
         ++suffix;
     }
-    return prefix + suffix == base.size();
+    const qsizetype prefixLimit = std::min(previous.size(), edited.size()) - suffix;
+    qsizetype prefix = 0;
+    while (prefix < prefixLimit && previous[prefix] == edited[prefix]) {
+        ++prefix;
+    }
+    const qsizetype runEnd = edited.size() - suffix;
+    qsizetype from = std::max(prefix, runEnd - excess);
+    if (from > 0 && from < runEnd && edited[from - 1].isHighSurrogate() &&
+        edited[from].isLowSurrogate()) {
+        --from;
+    }
+    return {int(from), int(runEnd)};
 }
-
-}  // namespace
 
 FilteredEdit filterEdit(const QString& previous, const QString& edited, int cursor,
                         const CharacterRule& rule, int maxLength) {
@@ -44,13 +51,14 @@ FilteredEdit filterEdit(const QString& previous, const QString& edited, int curs
             ++result.cursor;
         }
     }
-    if (maxLength >= 0 && result.text.size() > maxLength) {
-        if (previous.size() >= maxLength && isInsertion(previous, result.text)) {
-            const int grown = int(result.text.size() - previous.size());
-            return {previous, std::clamp(result.cursor - grown, 0, int(previous.size()))};
+    const LengthCut cut = lengthCut(previous, result.text, result.cursor, maxLength);
+    if (cut.to > cut.from) {
+        result.text.remove(cut.from, cut.to - cut.from);
+        if (result.cursor >= cut.to) {
+            result.cursor -= cut.to - cut.from;
+        } else {
+            result.cursor = std::min(result.cursor, cut.from);
         }
-        result.text.truncate(maxLength);
-        result.cursor = std::min(result.cursor, maxLength);
     }
     return result;
 }
@@ -74,6 +82,11 @@ void InputFilter::setAllowed(const QString& allowed) {
 FilteredEdit InputFilter::apply(const QString& previous, const QString& edited, int cursor,
                                 int maxLength) const {
     return filterEdit(previous, edited, cursor, rule_, maxLength);
+}
+
+LengthCut InputFilter::cut(const QString& previous, const QString& edited, int cursor,
+                           int maxLength) const {
+    return lengthCut(previous, edited, cursor, maxLength);
 }
 
 }  // namespace korvane

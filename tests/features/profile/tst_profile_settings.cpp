@@ -1,6 +1,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/records/score_records.h"
 #include "features/profile/accounts_tab_model.h"
 #include "features/profile/points_tab_model.h"
@@ -148,11 +151,45 @@ private Q_SLOTS:
         AccountsTabModel tab;
         tab.setPage(&f.page);
         auto running = tab.removeTask(u"g/1"_s);
-        QCOMPARE(tab.removingId(), u"g/1"_s);
+        QCOMPARE(tab.removingIds(), QStringList{u"g/1"_s});
         test::waitFor(std::move(running));
-        QVERIFY(tab.removingId().isEmpty());
+        QVERIFY(tab.removingIds().isEmpty());
         QTEST(f.sent(), "sent");
         QTEST(int(f.toasts.size()), "toasts");
+    }
+
+    // A second tap on a row being removed sends nothing; each row is busy until its own
+    // removal ends, whichever ends first.
+    void removalsPerRow() {
+        TabFixture f(R"({"username":"ali","gameAccounts":[
+            {"id":"g/1","platform":"steam","handle":"a"},{"id":"g2","platform":"epic","handle":"b"}]})");
+        f.server.route("DELETE", "/profile/me/game-accounts/g%2F1", FakeReply::json(200, "{}"));
+        FakeReply stalled;
+        stalled.fault = FakeReply::Fault::neverAnswer;
+        f.server.route("DELETE", "/profile/me/game-accounts/g2", stalled);
+        AccountsTabModel tab;
+        tab.setPage(&f.page);
+
+        auto slow = tab.removeTask(u"g2"_s);
+        auto first = tab.removeTask(u"g/1"_s);
+        auto second = tab.removeTask(u"g/1"_s);
+        QCOMPARE(tab.removingIds(), (QStringList{u"g2"_s, u"g/1"_s}));
+        test::waitFor(std::move(second));
+        test::waitFor(std::move(first));
+        QCOMPARE(tab.removingIds(), QStringList{u"g2"_s});
+        const auto sorted = [&f] {
+            QList<QByteArray> lines = f.sent();
+            std::sort(lines.begin(), lines.end());
+            return lines;
+        };
+        QTRY_COMPARE(sorted(), (QList<QByteArray>{"DELETE /profile/me/game-accounts/g%2F1 ",
+                                                  "DELETE /profile/me/game-accounts/g2 ",
+                                                  "GET /profile/me "}));
+        QVERIFY(f.toasts.isEmpty());
+
+        finishOpenRequests(f.http, 0);
+        test::waitFor(std::move(slow));
+        QVERIFY(tab.removingIds().isEmpty());
     }
 
     // Each choice sends only its own key, also when it is the one already chosen.
@@ -301,6 +338,8 @@ private Q_SLOTS:
         QTest::newRow("gain") << qint64(1250) << u"+۱۲۵۰"_s << true;
         QTest::newRow("zero") << qint64(0) << u"+۰"_s << true;
         QTest::newRow("loss") << qint64(-15) << u"\u2212۱۵"_s << false;
+        QTest::newRow("smallest 64-bit")
+            << std::numeric_limits<qint64>::min() << u"\u2212۹۲۲۳۳۷۲۰۳۶۸۵۴۷۷۵۸۰۸"_s << false;
     }
 
     void ledgerRows() {

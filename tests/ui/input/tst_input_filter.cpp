@@ -54,8 +54,8 @@ private Q_SLOTS:
             << false << kPhoneCharacters << u"09121234567890"_s << u"091212345678901"_s << 15 << 14
             << u"09121234567890"_s << 14;
         QTest::newRow("phone: character typed in the middle of a full field refused")
-            << false << kPhoneCharacters << u"09121234567890"_s << u"091215234567890"_s << 5 << 14
-            << u"09121234567890"_s << 4;
+            << false << kPhoneCharacters << u"09121234567890"_s << u"091215234567890"_s << 6 << 14
+            << u"09121234567890"_s << 5;
         QTest::newRow("phone: full field replaced by a long paste is cut")
             << false << kPhoneCharacters << u"09121234567890"_s << u"1111122222333334444"_s << 19
             << 14 << u"11111222223333"_s << 14;
@@ -67,6 +67,13 @@ private Q_SLOTS:
             << false << QString() << u"ab"_s << u"ab-۱٢ cd"_s << 8 << -1 << u"ab-۱٢ cd"_s << 8;
         QTest::newRow("free: limit only")
             << false << QString() << u""_s << u"abcdef"_s << 6 << 4 << u"abcd"_s << 4;
+        QTest::newRow("free: selection replaced by a long paste keeps the tail")
+            << false << QString() << u"abcdefgh"_s << u"ab123456gh"_s << 8 << 8 << u"ab1234gh"_s
+            << 6;
+        QTest::newRow("free: over the limit already, typing refused")
+            << false << QString() << u"abcdef"_s << u"abXcdef"_s << 3 << 4 << u"abcdef"_s << 2;
+        QTest::newRow("free: over the limit already, deleting kept")
+            << false << QString() << u"abcdef"_s << u"abdef"_s << 2 << 4 << u"abdef"_s << 2;
     }
 
     void edits() {

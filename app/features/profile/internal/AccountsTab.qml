@@ -58,7 +58,7 @@ Grid {
 
                         required property var modelData
                         readonly property color tint: modelData.known ? modelData.color : tab.p.accent
-                        readonly property bool removing: accounts.removingId === modelData.id
+                        readonly property bool removing: accounts.removingIds.includes(modelData.id)
 
                         objectName: "accountRow"
                         width: rows.width

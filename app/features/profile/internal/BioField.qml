@@ -82,10 +82,11 @@ Column {
                 }
 
                 onTextChanged: {
-                    if (text.length > field.maxLength) {
-                        const kept = limit.apply(prior, text, cursorPosition, field.maxLength);
-                        text = kept.text;
-                        cursorPosition = kept.cursor;
+                    const cut = limit.cut(prior, text, cursorPosition, field.maxLength);
+                    if (cut.to > cut.from) {
+                        // Removed, not assigned: an assignment would unbind the box from the
+                        // model, and a reset would no longer reach it.
+                        remove(cut.from, cut.to);
                         return;
                     }
                     prior = text;

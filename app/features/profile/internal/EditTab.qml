@@ -60,6 +60,8 @@ Column {
                 }
                 GhostButton {
                     objectName: "changeBanner"
+                    // At the start side: a Column does not mirror its children.
+                    anchors.left: parent.left
                     width: 170
                     height: 40
                     icon: "panorama_rounded"

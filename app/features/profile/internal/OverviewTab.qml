@@ -210,6 +210,7 @@ Item {
         id: tierCard
 
         SectionCard {
+            objectName: "tierCard"
             title: ProfileTexts.all.tierCard
             icon: "workspace_premium_rounded"
             accent: "#FFC857"

@@ -116,6 +116,9 @@ Item {
                     height: 2
                 }
                 Row {
+                    objectName: "handleRow"
+                    // At the start edge, under the name: a Column does not mirror its children.
+                    anchors.left: parent.left
                     spacing: 10
 
                     AppText {

@@ -127,6 +127,8 @@ SectionCard {
         }
         GhostButton {
             objectName: "openSecurity"
+            // At the start side: a Column does not mirror its children.
+            anchors.left: parent.left
             width: 260
             height: 50
             icon: "open_in_new_rounded"

@@ -14,8 +14,18 @@ Item {
     implicitHeight: current ? current.implicitHeight : 0
     height: implicitHeight
 
-    onKeyChanged: show()
-    Component.onCompleted: show()
+    // The key is first set while the switcher is made: the first tab is built once, when it is
+    // complete (a tab built twice loads its panels twice).
+    property bool completed: false
+
+    onKeyChanged: {
+        if (completed)
+            show();
+    }
+    Component.onCompleted: {
+        completed = true;
+        show();
+    }
 
     function show() {
         if (current !== null) {

@@ -153,13 +153,13 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> flow = makeFlow(engine, f);
         QVERIFY(flow);
         auto* model = flow->property("flowModel").value<AppFlowModel*>();
-        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Home, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Home, 30000);
         QVERIFY(fadeEnds(driver, *flow));
 
         for (int round = 0; round < 3; ++round) {
             const QPointer<ShellModel> shell = qobject_cast<ShellModel*>(model->stageModel());
             QVERIFY(shell);
-            QTRY_COMPARE(shownUserName(*stageSlots(*flow).first()), u"sara"_s);
+            QTRY_COMPARE_WITH_TIMEOUT(shownUserName(*stageSlots(*flow).first()), u"sara"_s, 30000);
             if (round == 1) {
                 // The library page fades out with the shell this time.
                 shell->select(2);

@@ -1,6 +1,8 @@
 #include "app_state.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
@@ -90,19 +92,25 @@ QCoro::Task<> AppState::refreshUnseen() {
     if (!live() || !signIn_.lasts()) {
         co_return;
     }
+    // A count asked for before the latest marking may predate it.
+    const int markings = markings_;
     try {
         auto reading = authorised(signIn_, &ApiClient::unseenCount);
-        const qint64 count = co_await std::move(reading);
-        if (self == nullptr || !self->live() || count == unseenNotifications_) {
+        const qint64 answer = co_await std::move(reading);
+        const int count = int(std::clamp<qint64>(answer, std::numeric_limits<int>::min(),
+                                                 std::numeric_limits<int>::max()));
+        if (self == nullptr || !self->live() || self->markings_ != markings ||
+            count == unseenNotifications_) {
             co_return;
         }
-        unseenNotifications_ = int(count);
+        unseenNotifications_ = count;
         Q_EMIT changed();
     } catch (const ApiException&) {
     }
 }
 
 void AppState::markNotificationsSeen() {
+    ++markings_;
     if (disposed_ || unseenNotifications_ == 0) {
         return;
     }

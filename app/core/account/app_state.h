@@ -52,7 +52,8 @@ public:
     QCoro::Task<> refreshUnseen();
     // Starts refreshAll without waiting for it (after a check-in, a claim, a profile change).
     Q_INVOKABLE void refresh();
-    // The notifications panel marked everything seen on the platform.
+    // The notifications panel marked everything seen on the platform: the count is 0, and
+    // counts asked for before this moment are ignored.
     void markNotificationsSeen();
     // Stops the poll; answers still on their way change nothing.
     void dispose();
@@ -69,6 +70,8 @@ private:
     std::optional<qint64> tokenBalance_;
     std::optional<ScoreSummary> score_;
     int unseenNotifications_ = 0;
+    // Rises with each marking of everything seen.
+    int markings_ = 0;
     bool disposed_ = false;
 };
 

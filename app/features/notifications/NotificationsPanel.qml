@@ -29,6 +29,12 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     transformOrigin: Popup.TopLeft
+    // Items that arrive while the panel leaves are never seen: they are not marked seen.
+    onAboutToHide: {
+        if (model) {
+            model.close();
+        }
+    }
     // The content goes with the panel's exit, before its model does.
     onClosed: shell.closeNotifications()
 

@@ -28,27 +28,33 @@ QCoro::Task<> markAllSeen(QPointer<AppState> state) {
     }
 }
 
-QCoro::Task<QVariant> loadNotifications(QPointer<AppState> state, QPointer<RecordListModel> items) {
-    auto loading =
-        authorised(state != nullptr ? state->signIn() : SignIn(), &ApiClient::notifications);
-    const NotificationPage page = co_await std::move(loading);
-    if (state != nullptr) {
-        startDetached(markAllSeen(state));
-    }
-    if (items == nullptr) {
-        co_return QVariant();
-    }
-    items->setRecords(page.items);
-    co_return QVariant::fromValue<QObject*>(items.data());
-}
-
 }  // namespace
 
 NotificationsModel::NotificationsModel(AppState& appState, QObject* parent)
     : QObject(parent), items_(new RecordListModel(this)) {
     const QPointer<AppState> state(&appState);
-    const QPointer<RecordListModel> items(items_);
-    source_ = new AsyncSource([state, items] { return loadNotifications(state, items); }, this);
+    source_ = new AsyncSource(
+        [this, state] { return load(QPointer<NotificationsModel>(this), state); }, this);
+}
+
+void NotificationsModel::close() {
+    closed_ = true;
+}
+
+QCoro::Task<QVariant> NotificationsModel::load(QPointer<NotificationsModel> self,
+                                               QPointer<AppState> state) {
+    auto loading =
+        authorised(state != nullptr ? state->signIn() : SignIn(), &ApiClient::notifications);
+    const NotificationPage page = co_await std::move(loading);
+    // Items that no open panel shows were never seen.
+    if (self == nullptr || self->closed_) {
+        co_return QVariant();
+    }
+    if (state != nullptr) {
+        startDetached(markAllSeen(state));
+    }
+    self->items_->setRecords(page.items);
+    co_return QVariant::fromValue<QObject*>(self->items_);
 }
 
 QString NotificationsModel::title() {

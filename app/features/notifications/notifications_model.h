@@ -11,9 +11,9 @@
 namespace korvane {
 
 // One opening of the notifications panel: loads the latest notifications into `items` (the
-// panel's asynchronous loader runs `source`), then marks them all seen on the platform and,
-// once that succeeded, clears the account summary's unseen count. The rows keep the seen
-// flags they had when loaded.
+// panel's asynchronous loader runs `source`), then, while the panel is still open, marks them
+// all seen on the platform and, once that succeeded, clears the account summary's unseen count.
+// The rows keep the seen flags they had when loaded.
 class NotificationsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,10 +36,15 @@ public:
     Q_INVOKABLE static QString iconFor(const QString& type);
     // A row's entrance: every row starts at once, each later one 70 ms slower.
     Q_INVOKABLE static int entranceDuration(int index);
+    // The panel is closing: items that arrive from now on are not shown, so not marked seen.
+    Q_INVOKABLE void close();
 
 private:
+    static QCoro::Task<QVariant> load(QPointer<NotificationsModel> self, QPointer<AppState> state);
+
     RecordListModel* items_;
     AsyncSource* source_;
+    bool closed_ = false;
 };
 
 }  // namespace korvane

@@ -98,6 +98,53 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 2);
     }
 
+    // A count asked for before everything was marked seen may predate the marking: its answer
+    // never brings the badge back. One asked for after it counts.
+    void countAskedBeforeMarkingIsIgnored_data() {
+        QTest::addColumn<int>("before");
+        QTest::newRow("count shown") << 3;
+        QTest::newRow("count already 0") << 0;
+    }
+    void countAskedBeforeMarkingIsIgnored() {
+        QFETCH(int, before);
+        Fixture f;
+        f.server.route(
+            "GET", kUnseenPath,
+            FakeReply::json(200, QByteArray(R"({"count":)") + QByteArray::number(before) + '}'));
+        AppState state(f.session, 10s);
+        // The loads of the creation are over.
+        finishOpenRequests(f.http);
+        QCOMPARE(state.unseenNotifications(), before);
+        f.server.route("GET", kUnseenPath, FakeReply::json(200, R"({"count":5})"));
+
+        QCoro::Task<> asked = state.refreshUnseen();
+        state.markNotificationsSeen();
+        korvane::test::waitFor(std::move(asked));
+        QCOMPARE(state.unseenNotifications(), 0);
+
+        korvane::test::waitFor(state.refreshUnseen());
+        QCOMPARE(state.unseenNotifications(), 5);
+    }
+
+    // Counts beyond the badge's integer are clamped, never wrapped.
+    void unseenCountIsClamped_data() {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("largest") << QByteArray("2147483647") << 2147483647;
+        QTest::newRow("one above") << QByteArray("2147483648") << 2147483647;
+        QTest::newRow("wraps to 1") << QByteArray("4294967297") << 2147483647;
+        QTest::newRow("far below") << QByteArray("-4294967297") << -2147483647 - 1;
+    }
+    void unseenCountIsClamped() {
+        QFETCH(QByteArray, count);
+        QFETCH(int, shown);
+        Fixture f;
+        f.server.route("GET", kUnseenPath, FakeReply::json(200, R"({"count":)" + count + '}'));
+        AppState state(f.session, 10s);
+        korvane::test::waitFor(state.refreshAll());
+        QCOMPARE(state.unseenNotifications(), shown);
+    }
+
     // Once disposed, answers on their way change nothing and the poll asks no more.
     void disposedIgnoresLateAnswers() {
         Fixture f;

@@ -97,6 +97,30 @@ private Q_SLOTS:
         QCOMPARE(f.state->unseenNotifications(), 3);
     }
 
+    // Items that arrive once their panel is closing, or gone, were never shown: nothing is
+    // marked seen and the badge keeps its count.
+    void closedBeforeItemsArriveMarksNothing_data() {
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("closing") << false;
+        QTest::newRow("gone") << true;
+    }
+    void closedBeforeItemsArriveMarksNothing() {
+        QFETCH(bool, gone);
+        Fixture f;
+        auto model = std::make_unique<NotificationsModel>(*f.state);
+        QCoro::Task<QVariant> loading = model->source()->start();
+        if (gone) {
+            model.reset();
+        } else {
+            model->close();
+        }
+        korvane::test::waitFor(std::move(loading));
+        finishOpenRequests(f.http);
+        QCOMPARE(f.notificationRequests(),
+                 QList<QByteArray>{"GET /notifications/mine?take=20 Bearer a1"});
+        QCOMPARE(f.state->unseenNotifications(), 3);
+    }
+
     // A failed load marks nothing.
     void failedLoadMarksNothing() {
         Fixture f;

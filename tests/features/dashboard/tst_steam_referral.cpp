@@ -153,15 +153,21 @@ private Q_SLOTS:
         DashboardFixture f;
         ReferralCardModel card(f.page.get(), 1900ms);
         card.copy(u"https://k.gg/r/A"_s);
-        QTest::qWait(600);
-        QVERIFY(card.copied());
-        card.copy(u"https://k.gg/r/A"_s);
-        QVERIFY(card.copied());
-        // Falls due after the first copy's end and before the second's: timers fire in the
-        // order they fall due, however loaded the machine.
+        // The second copy and the check come from timers of their own: timers fire in the
+        // order they fall due, however loaded the machine. The check falls due after the first
+        // copy's end and before the second's.
+        bool copiedBeforeSecond = false;
+        bool copiedAfterSecond = false;
         std::optional<bool> copiedBetween;
-        QTimer::singleShot(1600ms, &card, [&] { copiedBetween = card.copied(); });
+        QTimer::singleShot(600ms, &card, [&] {
+            copiedBeforeSecond = card.copied();
+            card.copy(u"https://k.gg/r/A"_s);
+            copiedAfterSecond = card.copied();
+            QTimer::singleShot(1600ms, &card, [&] { copiedBetween = card.copied(); });
+        });
         QTRY_VERIFY_WITH_TIMEOUT(copiedBetween.has_value(), 30000);
+        QVERIFY(copiedBeforeSecond);
+        QVERIFY(copiedAfterSecond);
         QVERIFY(!*copiedBetween);
         QCOMPARE(f.host.clipboard->texts,
                  (QStringList{u"https://k.gg/r/A"_s, u"https://k.gg/r/A"_s}));

@@ -105,8 +105,10 @@ QCoro::Task<nlohmann::json> ApiClient::request(QString method, QString path,
     ReplyHandle reply(send(http_, uri(path), method, body, token));
     const bool finished = co_await qCoro(reply.get()).waitForFinished(bounds_.request);
     if (!finished) {
-        // The late outcome of an abandoned exchange is ignored.
-        reply.abandon();
+        // Ended, not left running: the manager opens only a few connections per host, and
+        // exchanges that a silent server never ends would hold them all, so that no later
+        // request would go out.
+        reply.get()->abort();
         throw ApiException(api_texts::kNoAnswer);
     }
     co_return readAnswer(*reply);

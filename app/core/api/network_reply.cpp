@@ -3,18 +3,7 @@
 namespace korvane {
 
 ReplyHandle::~ReplyHandle() {
-    if (reply_ != nullptr) {
-        reply_->deleteLater();
-    }
-}
-
-void ReplyHandle::abandon() {
-    if (reply_->isFinished()) {
-        reply_->deleteLater();
-    } else {
-        QObject::connect(reply_, &QNetworkReply::finished, reply_, &QObject::deleteLater);
-    }
-    reply_ = nullptr;
+    reply_->deleteLater();
 }
 
 std::optional<int> answeredStatus(const QNetworkReply& reply) {

@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-// Owns a reply: deletes it once read, or lets an abandoned one finish and then delete itself.
+// Owns a reply and deletes it when it goes.
 class ReplyHandle {
 public:
     explicit ReplyHandle(QNetworkReply* reply) : reply_(reply) {}
@@ -16,7 +16,6 @@ public:
 
     QNetworkReply* get() const { return reply_; }
     QNetworkReply& operator*() const { return *reply_; }
-    void abandon();
 
 private:
     QNetworkReply* reply_;

@@ -132,6 +132,35 @@ private Q_SLOTS:
         }
     }
 
+    // The manager opens six connections per host: exchanges a silent server never ends must
+    // not keep theirs once they ran out of time, or no later request ever goes out.
+    void exchangesThatRanOutOfTimeLeaveTheWayFree() {
+        FakePlatformServer server;
+        FakeReply silent;
+        silent.fault = Fault::neverAnswer;
+        server.route("GET", "/silent", silent);
+        server.route("GET", "/thing", FakeReply::json(200, R"({"ok":true})"));
+        ApiClient impatient = clientFor(server);
+        constexpr qsizetype kSilent = 8;
+        for (qsizetype i = 0; i < kSilent; ++i) {
+            try {
+                test::waitFor(impatient.request(u"GET"_s, u"/silent"_s));
+                QFAIL("a silent server cannot answer");
+            } catch (const ApiException& failure) {
+                QCOMPARE(failure.message(), kNoAnswer);
+            }
+        }
+        QCOMPARE(server.requests().size(), kSilent);
+
+        ApiClient patient(http_, server.baseUrl(), ApiBounds{30s, 30s});
+        try {
+            const nlohmann::json data = test::waitFor(patient.request(u"GET"_s, u"/thing"_s));
+            QCOMPARE(QByteArray::fromStdString(data.dump()), QByteArray(R"({"ok":true})"));
+        } catch (const ApiException& failure) {
+            QFAIL(qPrintable(u"no answer after the silent ones: "_s + failure.message()));
+        }
+    }
+
     void refusedConnectionHasNoStatus() {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));

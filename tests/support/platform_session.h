@@ -5,10 +5,10 @@
 
 #include <fake_platform_server.h>
 #include <finish_requests.h>
+#include <generous_bounds.h>
 #include <memory_secret_store.h>
 #include <wait_for.h>
 
-#include <chrono>
 #include <memory>
 
 #include "core/api/api_client.h"
@@ -24,8 +24,7 @@ struct PlatformSession {
     std::unique_ptr<Prefs> prefs = Prefs::openFile(dir.filePath(QStringLiteral("prefs.ini")));
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(),
-                  ApiBounds{std::chrono::seconds(2), std::chrono::seconds(2)}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
     MemorySecretStore secrets;
     Session session{*prefs, api, secrets};
 

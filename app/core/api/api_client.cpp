@@ -1,6 +1,5 @@
 #include "api_client.h"
 
-#include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -103,7 +102,7 @@ QCoro::Task<nlohmann::json> ApiClient::request(QString method, QString path,
                                                std::optional<nlohmann::ordered_json> body,
                                                std::optional<QString> token) {
     ReplyHandle reply(send(http_, uri(path), method, body, token));
-    const bool finished = co_await qCoro(reply.get()).waitForFinished(bounds_.request);
+    const bool finished = co_await finishedWithin(*reply, bounds_.request);
     if (!finished) {
         // Ended, not left running: the manager opens only a few connections per host, and
         // exchanges that a silent server never ends would hold them all, so that no later

@@ -1,11 +1,7 @@
-#include <QCoroNetworkReply>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
-
-#include <memory>
 
 #include "core/api/answer_decoding.h"
 #include "core/api/api_client.h"
@@ -49,16 +45,8 @@ QHttpMultiPart* imageForm(const QByteArray& bytes, const QString& filename) {
     return form;
 }
 
-struct UploadCall {
-    QNetworkReply* reply;
-    std::shared_ptr<bool> timedOut;
-};
-
-// The bound covers the whole exchange: a server that sends its head and then stalls would
-// otherwise keep the upload waiting for good.
-UploadCall startUpload(QNetworkAccessManager& http, const QUrl& url, const QString& token,
-                       const QByteArray& bytes, const QString& filename,
-                       std::chrono::milliseconds bound) {
+QNetworkReply* startUpload(QNetworkAccessManager& http, const QUrl& url, const QString& token,
+                           const QByteArray& bytes, const QString& filename) {
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -66,22 +54,10 @@ UploadCall startUpload(QNetworkAccessManager& http, const QUrl& url, const QStri
     QHttpMultiPart* form = imageForm(bytes, filename);
     QNetworkReply* reply = http.post(request, form);
     form->setParent(reply);
-
-    auto timedOut = std::make_shared<bool>(false);
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    deadline->start(bound);
-    return UploadCall{reply, timedOut};
+    return reply;
 }
 
-QString readUploadAnswer(QNetworkReply& reply, bool timedOut) {
-    if (timedOut) {
-        throw ApiException(api_texts::kUploadTimedOut);
-    }
+QString readUploadAnswer(QNetworkReply& reply) {
     const std::optional<int> status = answeredStatus(reply);
     if (!status) {
         if (isSocketFailure(reply)) {
@@ -113,11 +89,15 @@ QString readUploadAnswer(QNetworkReply& reply, bool timedOut) {
 
 QCoro::Task<QString> ApiClient::uploadImage(QString token, QString kind, QByteArray bytes,
                                             QString filename) {
-    const UploadCall call =
-        startUpload(http_, uri(u"/uploads/"_s + kind), token, bytes, filename, bounds_.upload);
-    ReplyHandle reply(call.reply);
-    co_await qCoro(reply.get()).waitForFinished();
-    co_return readUploadAnswer(*reply, *call.timedOut);
+    ReplyHandle reply(startUpload(http_, uri(u"/uploads/"_s + kind), token, bytes, filename));
+    // The bound covers the whole exchange: a server that sends its head and then stalls would
+    // otherwise keep the upload waiting for good.
+    const bool finished = co_await finishedWithin(*reply, bounds_.upload);
+    if (!finished) {
+        reply.get()->abort();
+        throw ApiException(api_texts::kUploadTimedOut);
+    }
+    co_return readUploadAnswer(*reply);
 }
 
 }  // namespace korvane

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QNetworkReply>
 
+#include <chrono>
 #include <optional>
 
 namespace korvane {
@@ -20,6 +22,11 @@ public:
 private:
     QNetworkReply* reply_;
 };
+
+// Waits until the reply finishes or the bound passes, whichever the event loop delivers first;
+// true when the reply finished. (QCoro's own bounded wait resumes its caller a second time, on a
+// frame already gone, when a busy loop delivers the answer and the bound in one pass.)
+QCoro::Task<bool> finishedWithin(QNetworkReply& reply, std::chrono::milliseconds bound);
 
 // The HTTP status of a complete answer; none when the exchange failed below HTTP (no
 // connection, a broken transfer, a refused redirect). Qt flags 4xx and 5xx as errors too, so

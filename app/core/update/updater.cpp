@@ -1,6 +1,5 @@
 #include "updater.h"
 
-#include <QCoroNetworkReply>
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QFile>
@@ -8,6 +7,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include "core/api/network_reply.h"
 #include "core/async/detached.h"
 #include "installer_download.h"
 #include "update_failure.h"
@@ -19,11 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace korvane {
 namespace {
-
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-using ReplyHandle = std::unique_ptr<QNetworkReply, DeleteLater>;
 
 QNetworkRequest manifestRequest(QNetworkRequest request) {
     request.setRawHeader("Accept", "application/json");
@@ -117,7 +112,7 @@ bool Updater::verifySignature(const QString& version, const QString& digest,
 
 QCoro::Task<std::optional<UpdateManifest>> Updater::fetchManifest() {
     const ReplyHandle reply(client_.get(manifestRequest(requestFor(settings_.manifestUrl))));
-    const bool finished = co_await qCoro(reply.get()).waitForFinished(settings_.manifestTimeout);
+    const bool finished = co_await finishedWithin(*reply, settings_.manifestTimeout);
     co_return readManifestReply(*reply, finished);
 }
 

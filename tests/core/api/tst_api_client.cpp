@@ -1,9 +1,16 @@
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 
 #include <fake_platform_server.h>
+#include <finish_requests.h>
+#include <generous_bounds.h>
 #include <wait_for.h>
+
+#include <cstring>
 
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
@@ -24,7 +31,65 @@ const QString kTooMany =
 const QString kNoAnswer = u"پاسخی از سرور نیامد؛ اینترنتت را بررسی کن و دوباره تلاش کن"_s;
 const QString kNoConnection = u"اتصال به سرور برقرار نشد؛ اینترنتت را بررسی کن"_s;
 
+// For the cases that run into the bound: their answers come twice as late, or never.
 constexpr auto kBound = 300ms;
+
+// An answer that came in time but reaches the event loop only after the bound has passed, in the
+// same pass as the bound's expiry: what a busy machine does when it runs the launcher late.
+class AnswerWithTheBound final : public QNetworkReply {
+public:
+    AnswerWithTheBound(const QNetworkRequest& request, std::chrono::milliseconds bound,
+                       QObject* parent)
+        : QNetworkReply(parent) {
+        setRequest(request);
+        setUrl(request.url());
+        open(QIODevice::ReadOnly);
+        const QDeadlineTimer boundPassed(2 * bound);
+        QMetaObject::invokeMethod(
+            this,
+            [this, boundPassed] {
+                while (!boundPassed.hasExpired()) {
+                    QThread::msleep(1);
+                }
+                QMetaObject::invokeMethod(
+                    this, [this] { answer(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void abort() override {}
+    qint64 bytesAvailable() const override { return body_.size() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 size = std::min<qint64>(maxSize, body_.size());
+        std::memcpy(data, body_.constData(), size);
+        body_.remove(0, size);
+        return size;
+    }
+
+private:
+    void answer() {
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+        setFinished(true);
+        Q_EMIT finished();
+    }
+
+    QByteArray body_ = R"({"a":1})";
+};
+
+class AnswersWithTheBound final : public QNetworkAccessManager {
+public:
+    explicit AnswersWithTheBound(std::chrono::milliseconds bound) : bound_(bound) {}
+
+protected:
+    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override {
+        return new AnswerWithTheBound(request, bound_, this);
+    }
+
+private:
+    std::chrono::milliseconds bound_;
+};
 
 }  // namespace
 
@@ -35,7 +100,7 @@ private:
     QNetworkAccessManager http_;
 
     ApiClient clientFor(const FakePlatformServer& server) {
-        return ApiClient(http_, server.baseUrl(), ApiBounds{kBound, kBound});
+        return ApiClient(http_, server.baseUrl(), kGenerousBounds);
     }
 
 private Q_SLOTS:
@@ -121,7 +186,9 @@ private Q_SLOTS:
         reply.delay = std::chrono::milliseconds(delayMs);
         reply.bodyDelay = std::chrono::milliseconds(bodyDelayMs);
         server.route("POST", "/slow", reply);
-        ApiClient client = clientFor(server);
+        const bool timesOut = expectedMessage == kNoAnswer;
+        ApiClient client(http_, server.baseUrl(),
+                         timesOut ? ApiBounds{kBound, kBound} : kGenerousBounds);
 
         try {
             test::waitFor(client.request(u"POST"_s, u"/slow"_s));
@@ -140,7 +207,7 @@ private Q_SLOTS:
         silent.fault = Fault::neverAnswer;
         server.route("GET", "/silent", silent);
         server.route("GET", "/thing", FakeReply::json(200, R"({"ok":true})"));
-        ApiClient impatient = clientFor(server);
+        ApiClient impatient(http_, server.baseUrl(), ApiBounds{kBound, kBound});
         constexpr qsizetype kSilent = 8;
         for (qsizetype i = 0; i < kSilent; ++i) {
             try {
@@ -161,12 +228,25 @@ private Q_SLOTS:
         }
     }
 
+    // The answer and the bound's expiry in one pass of the loop end the call once; the loop goes
+    // on safely after it.
+    void answerWithTheBoundEndsTheCallOnce() {
+        constexpr auto bound = 50ms;
+        AnswersWithTheBound network(bound);
+        ApiClient client(network, u"http://127.0.0.1:1"_s, ApiBounds{bound, bound});
+
+        const nlohmann::json data = test::waitFor(client.request(u"GET"_s, u"/thing"_s));
+
+        QCOMPARE(QByteArray::fromStdString(data.dump()), QByteArray(R"({"a":1})"));
+        QVERIFY(allAnswered(network));
+    }
+
     void refusedConnectionHasNoStatus() {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
         const QString base = u"http://127.0.0.1:%1"_s.arg(closed.serverPort());
         closed.close();
-        ApiClient client(http_, base, ApiBounds{kBound, kBound});
+        ApiClient client(http_, base, kGenerousBounds);
 
         try {
             test::waitFor(client.request(u"GET"_s, u"/x"_s));

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include <fake_platform_server.h>
+#include <generous_bounds.h>
 #include <wait_for.h>
 
 #include "core/api/api_client.h"
@@ -19,6 +20,7 @@ const QString kUploadFailed = u"آپلود ناموفق بود"_s;
 const QString kUploadTimedOut = u"آپلود طول کشید؛ دوباره تلاش کن"_s;
 const QString kNoConnection = u"اتصال به سرور برقرار نشد؛ اینترنتت را بررسی کن"_s;
 
+// For the cases that run into the bound: their answers come twice as late, or never.
 constexpr auto kBound = 300ms;
 
 }  // namespace
@@ -54,7 +56,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, sentFilename);
         FakePlatformServer server;
         server.route("POST", "/uploads/banner", FakeReply::json(201, R"({"url":"/u/b.png"})"));
-        ApiClient client(http_, server.baseUrl(), ApiBounds{kBound, kBound});
+        ApiClient client(http_, server.baseUrl(), kGenerousBounds);
         const QByteArray bytes("\x89PNG\r\n\x00\xff", 8);
 
         const QString url =
@@ -94,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QString, expectedMessage);
         FakePlatformServer server;
         server.route("POST", "/uploads/avatar", FakeReply::json(status, body));
-        ApiClient client(http_, server.baseUrl(), ApiBounds{kBound, kBound});
+        ApiClient client(http_, server.baseUrl(), kGenerousBounds);
 
         try {
             test::waitFor(client.uploadImage(u"t"_s, u"avatar"_s, "x", u"a.png"_s));
@@ -108,7 +110,7 @@ private Q_SLOTS:
     void successWithoutJsonPropagates() {
         FakePlatformServer server;
         server.route("POST", "/uploads/avatar", FakeReply::json(200, "<html>"));
-        ApiClient client(http_, server.baseUrl(), ApiBounds{kBound, kBound});
+        ApiClient client(http_, server.baseUrl(), kGenerousBounds);
         QVERIFY_THROWS_EXCEPTION(
             nlohmann::json::parse_error,
             test::waitFor(client.uploadImage(u"t"_s, u"avatar"_s, "x", u"a.png"_s)));
@@ -133,7 +135,9 @@ private Q_SLOTS:
         reply.fault = Fault(fault);
         reply.delay = std::chrono::milliseconds(delayMs);
         server.route("POST", "/uploads/avatar", reply);
-        ApiClient client(http_, server.baseUrl(), ApiBounds{kBound, kBound});
+        const bool timesOut = expectedMessage == kUploadTimedOut;
+        ApiClient client(http_, server.baseUrl(),
+                         timesOut ? ApiBounds{kBound, kBound} : kGenerousBounds);
 
         try {
             test::waitFor(client.uploadImage(u"t"_s, u"avatar"_s, "x", u"a.png"_s));

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include <fake_platform_server.h>
+#include <generous_bounds.h>
 #include <wait_for.h>
 
 #include "core/api/api_client.h"
@@ -79,7 +80,7 @@ private:
     QNetworkAccessManager http_;
     FakePlatformServer server_;
 
-    ApiClient client() { return ApiClient(http_, server_.baseUrl(), ApiBounds{2s, 2s}); }
+    ApiClient client() { return ApiClient(http_, server_.baseUrl(), kGenerousBounds); }
 
     void answerWith(int status, const QByteArray& body) {
         server_.setHandler(

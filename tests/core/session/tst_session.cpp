@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <fake_platform_server.h>
+#include <generous_bounds.h>
 #include <memory_secret_store.h>
 #include <wait_for.h>
 
@@ -21,7 +22,8 @@ using Fault = FakeReply::Fault;
 
 namespace {
 
-constexpr auto kBound = 300ms;
+// For the one case that runs into the bound: its answer comes twice as late.
+constexpr auto kShortBound = 300ms;
 const QString kAccessKey = u"launcher.accessToken"_s;
 const QString kRefreshKey = u"launcher.refreshToken"_s;
 const QByteArray kNewPair = R"({"accessToken":"a2","refreshToken":"r2"})";
@@ -29,19 +31,19 @@ const QByteArray kNewPair = R"({"accessToken":"a2","refreshToken":"r2"})";
 // A session over the fake platform, an in-memory credential store and a temporary
 // preferences file, as a new run finds it: the last run's tokens stored, nothing in memory.
 struct Fixture {
+    explicit Fixture(ApiBounds bounds = kGenerousBounds) : api(http, server.baseUrl(), bounds) {
+        secrets.entries.insert(kAccessKey, u"a1"_s);
+        secrets.entries.insert(kRefreshKey, u"r1"_s);
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<Prefs> prefs = Prefs::openFile(dir.filePath(u"prefs.ini"_s));
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{kBound, kBound}};
+    ApiClient api;
     MemorySecretStore secrets;
     Session session{*prefs, api, secrets};
     QSignalSpy changes{&session, &Session::changed};
-
-    Fixture() {
-        secrets.entries.insert(kAccessKey, u"a1"_s);
-        secrets.entries.insert(kRefreshKey, u"r1"_s);
-    }
 
     QList<QByteArray> targets() const {
         QList<QByteArray> sent;
@@ -82,7 +84,8 @@ private Q_SLOTS:
         QTest::newRow("429 keeps the stored tokens")
             << 429 << none << 0 << 200 << false << 0 << kept << QString() << false;
         QTest::newRow("time-out keeps the stored tokens")
-            << 200 << none << 600 << 200 << false << 0 << kept << QString() << false;
+            << 200 << none << int(2 * kShortBound.count()) << 200 << false << 0 << kept << QString()
+            << false;
         QTest::newRow("dropped connection keeps the stored tokens")
             << 200 << int(Fault::dropConnection) << 0 << 200 << false << 0 << kept << QString()
             << false;
@@ -102,7 +105,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expectedStore);
         QFETCH(QString, expectedAccessToken);
         QFETCH(bool, expectProfile);
-        Fixture f;
+        Fixture f(refreshDelayMs > 0 ? ApiBounds{kShortBound, kShortBound} : kGenerousBounds);
         FakeReply refresh = FakeReply::json(refreshStatus, kNewPair);
         refresh.fault = Fault(refreshFault);
         refresh.delay = std::chrono::milliseconds(refreshDelayMs);
@@ -124,6 +127,7 @@ private Q_SLOTS:
             QCOMPARE(f.session.tokens()->accessToken, expectedAccessToken);
         }
         QCOMPARE(f.session.profile().has_value(), expectProfile);
+        QVERIFY(!f.server.requests().isEmpty());
         const RecordedRequest& sent = f.server.requests().first();
         QCOMPARE(sent.body, QByteArray(R"({"refreshToken":"r1"})"));
         if (expectedResult) {
@@ -221,6 +225,7 @@ private Q_SLOTS:
         };
 
         QCOMPARE(test::waitFor(f.session.tryRefresh()), false);
+        QVERIFY(signingOut);
         test::waitFor(std::move(*signingOut));
 
         QVERIFY(!f.session.tokens());

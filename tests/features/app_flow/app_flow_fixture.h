@@ -7,6 +7,7 @@
 #include <fake_host_services.h>
 #include <fake_platform_server.h>
 #include <finish_requests.h>
+#include <generous_bounds.h>
 #include <memory_secret_store.h>
 
 #include <chrono>
@@ -66,7 +67,7 @@ struct Fixture {
         // Port 1 on the loopback address refuses every connection.
         api = std::make_unique<ApiClient>(
             http, refresh == Refresh::refused ? u"http://127.0.0.1:1"_s : server.baseUrl(),
-            ApiBounds{2000ms, 2000ms});
+            kGenerousBounds);
         session = std::make_unique<Session>(*prefs, *api, secrets);
         flow = std::make_unique<AppFlowModel>(nullptr, minimumBoot);
         flow->setSession(session.get());

@@ -6,6 +6,7 @@
 
 #include <fake_platform_server.h>
 #include <finish_requests.h>
+#include <generous_bounds.h>
 #include <steam_browser.h>
 #include <wait_for.h>
 
@@ -41,7 +42,7 @@ bool refusesConnections(quint16 port) {
 struct Fixture {
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
     SteamBrowser browser;
     QList<TokenPair> stored;
     AuthScreenModel screen{api, store(), browser.opener(), AuthTiming{1s, {}, 0ms}};

@@ -9,6 +9,7 @@
 
 #include <fake_host_services.h>
 #include <fake_platform_server.h>
+#include <generous_bounds.h>
 #include <memory_secret_store.h>
 
 #include "core/api/api_client.h"
@@ -35,7 +36,7 @@ struct Fixture {
     std::unique_ptr<Prefs> prefs = Prefs::openFile(dir.filePath(u"prefs.ini"_s));
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
     MemorySecretStore secrets;
     Session session{*prefs, api, secrets};
     ThemeController theme{*prefs};

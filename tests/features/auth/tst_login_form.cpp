@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <fake_platform_server.h>
+#include <generous_bounds.h>
 #include <wait_for.h>
 
 #include "core/api/api_client.h"
@@ -21,7 +22,7 @@ const QString kGeneric = u"مشکلی پیش آمد؛ دوباره تلاش کن
 struct Fixture {
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
     QList<TokenPair> handed;
     LoginFormModel form{api, links(), QString(), ResendTiming{60, 5ms}};
     QSignalSpy passwordCleared{&form, &LoginFormModel::passwordCleared};

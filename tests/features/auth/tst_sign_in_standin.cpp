@@ -6,6 +6,7 @@
 #include <QUrlQuery>
 
 #include <fake_platform_server.h>
+#include <generous_bounds.h>
 #include <platform.h>
 #include <wait_for.h>
 
@@ -57,7 +58,7 @@ struct Fixture {
     FakePlatformServer server;
     fake::Platform platform{server.baseUrl(), u"http://127.0.0.1:1"_s};
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{3000ms, 3000ms}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
     Browser browser;
     QList<TokenPair> stored;
     AuthScreenModel screen{api,

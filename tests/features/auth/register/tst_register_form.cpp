@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <fake_platform_server.h>
+#include <generous_bounds.h>
 #include <wait_for.h>
 
 #include "core/api/api_client.h"
@@ -26,7 +27,7 @@ const QString kShortPassword = u"رمز عبور دست‌کم ۸ نویسه ب�
 struct Fixture {
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
     QList<TokenPair> handed;
     int steamStarts = 0;
     int loginShown = 0;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <fake_platform_server.h>
+#include <generous_bounds.h>
 #include <wait_for.h>
 
 #include "core/api/api_client.h"
@@ -24,7 +25,7 @@ const QByteArray kRequest = R"(POST /auth/password-reset/request {"phone":"09121
 struct Fixture {
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
     int backs = 0;
     ForgotFormModel form{api, [this] { ++backs; }, ResendTiming{60, 5ms}};
     QSignalSpy codeCleared{&form, &ForgotFormModel::codeCleared};

@@ -7,6 +7,7 @@
 
 #include <fake_platform_server.h>
 #include <finish_requests.h>
+#include <generous_bounds.h>
 #include <wait_for.h>
 
 #include <memory>
@@ -161,7 +162,7 @@ private:
 struct Platform {
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
 
     QList<QByteArray> paths() const {
         QList<QByteArray> list;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <fake_platform_server.h>
+#include <generous_bounds.h>
 #include <steam_browser.h>
 #include <wait_for.h>
 
@@ -32,7 +33,7 @@ struct Fixture {
 
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
     QList<TokenPair> handed;
     int linkRequests = 0;
     int cancels = 0;
@@ -64,7 +65,7 @@ struct Fixture {
 struct ScreenFixture {
     FakePlatformServer server;
     QNetworkAccessManager http;
-    ApiClient api{http, server.baseUrl(), ApiBounds{2000ms, 2000ms}};
+    ApiClient api{http, server.baseUrl(), kGenerousBounds};
     SteamBrowser browser;
     QList<TokenPair> stored;
     AuthScreenModel screen{api, store(), browser.opener(), AuthTiming{1s, {60, 5ms}, 0ms}};

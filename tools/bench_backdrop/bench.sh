@@ -2,26 +2,20 @@
 # Measures the CPU time the launcher spends per second with the animated backdrop running, then
 # with its window minimised, on the sign-in stage or, given "picker", on the theme picker. Runs on
 # a virtual display with a small window manager (minimising needs one). A benchmark, not a test.
-# Needs Xvfb, openbox, xdotool and dbus-run-session.
+# Needs Xvfb, openbox, xdotool and dbus-daemon.
 # Usage: tools/bench_backdrop/bench.sh [build folder] [seconds per measurement] [signin|picker]
 set -euo pipefail
+source "$(dirname "$0")/../headless.sh"
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 seconds=${2:-10}
 stage=${3:-signin}
 
-for tool in Xvfb openbox xdotool dbus-run-session; do
+for tool in Xvfb openbox xdotool dbus-daemon; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_scratch
 
 # A run that holds no tokens: boot, then sign-in, or the picker while no theme is confirmed.
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
@@ -31,25 +25,15 @@ chosen=true
 [[ "$stage" == picker ]] && chosen=false
 printf '[General]\nlauncher.themeChosen=%s\n' "$chosen" >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
 
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_display
 openbox >/dev/null 2>&1 &
 pids+=($!)
+start_session_bus
 sleep 1
 
-dbus-run-session -- "$build/bin/korvane_launcher" >/dev/null 2>&1 &
-session=$!
-pids+=("$session")
-launcher=""
-for _ in $(seq 50); do
-    launcher=$(pgrep -P "$session" -f korvane_launcher || true)
-    [[ -n "$launcher" ]] && break
-    sleep 0.2
-done
-[[ -n "$launcher" ]] || { echo "the launcher did not start" >&2; exit 1; }
+"$build/bin/korvane_launcher" >/dev/null 2>&1 &
+launcher=$!
+pids+=("$launcher")
 window=$(xdotool search --sync --pid "$launcher" --onlyvisible | head -n 1)
 sleep 4  # boot and the stage cross-fade
 

@@ -20,6 +20,7 @@
 #   SPAN=5      seconds of each CPU and frame measurement
 #   LAUNCHES=n  instead: n launches of the launcher, start-up only, counting windows never drawn
 set -euo pipefail
+source "$(dirname "$0")/../headless.sh"
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
 rounds=${2:-5}
@@ -33,57 +34,28 @@ for tool in Xvfb openbox xdotool dbus-daemon taskset; do
 done
 
 # The home stage needs a launcher pointed at the stand-in platform on loopback.
-api=$(sed -n 's|^KORVANE_API_BASE_URL:STRING=http://127\.0\.0\.1:\([0-9]*\)$|\1|p' \
-    "$build/CMakeCache.txt" 2>/dev/null || true)
+api=$(stand_in_port "$build")
 platform_port=""
 if [[ -n "$api" && -x "$build/bin/fake-platform" ]] && command -v gnome-keyring-daemon >/dev/null; then
     platform_port=$api
-    if [[ $EUID == 0 && -z "${BENCH_UI_NETNS:-}" ]] && command -v unshare >/dev/null; then
-        exec unshare -n env BENCH_UI_NETNS=1 "$0" "$build" "$rounds"
-    fi
-    [[ -n "${BENCH_UI_NETNS:-}" ]] && ip link set lo up
+    own_network "$build" "$rounds"
 else
     echo "home stage left out: $build is no development build with the stand-in platform" >&2
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number; its root is black, which the watcher needs.
-Xvfb -displayfd 1 -br -screen 0 1920x1080x24 -nolisten tcp >"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_scratch
+# The watcher needs the display's root black.
+start_display -br
 openbox >/dev/null 2>&1 &
 pids+=($!)
-dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:path=$work/bus" \
-    >"$work/bus.txt"
-pids+=("$(sed -n 2p "$work/bus.txt")")
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus.txt")
+start_session_bus
 sleep 1
 
 # An unlocked keyring in that session, and the stand-in platform, for the home stage.
 if [[ -n "$platform_port" ]]; then
     mkdir -p "$work/keyring"
-    printf %s bench | HOME="$work/keyring" XDG_DATA_HOME="$work/keyring" \
-        gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
-            grep -q "boolean true" && break
-        sleep 0.1
-    done
-    "$build/bin/fake-platform" --port "$platform_port" --no-update >"$work/platform" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do grep -q listening "$work/platform" && break; sleep 0.1; done
-    grep -q listening "$work/platform" || { cat "$work/platform" >&2; exit 1; }
+    HOME="$work/keyring" XDG_DATA_HOME="$work/keyring" start_keyring bench
+    start_stand_in "$build" "$platform_port"
 fi
 
 # Every drawn frame is counted from the toolkit's own frame log.

@@ -6,8 +6,9 @@
 # folder, so play tracking reports its start and stop); meanwhile the stand-in's failures are
 # switched on and off (503s, stalls, answers of the wrong shape, expired access tokens). Samples
 # the launcher's resident memory, open descriptors, threads and QML warnings every minute and
-# ends with a table of them and of every request the stand-in saw. Exits non-zero when the
-# launcher crashed, warned, grew, or an action never reached the stand-in.
+# ends with a table of them, of every request the stand-in saw and of each failure phase. Exits
+# non-zero when the launcher crashed, warned, grew, an action never reached the stand-in or the
+# launcher did not recover from a failure phase.
 # Needs Xvfb, xdotool, dbus-daemon, gnome-keyring-daemon and curl, and a development build with
 # the tools (fake-platform, bench_ui_sign_in). Run as root, it runs in a network namespace of its
 # own, so that its stand-in never meets another one on the same port.
@@ -16,7 +17,9 @@
 #   STEP=4      seconds between two actions
 #   PHASE=180   seconds of one failure phase: two thirds without failures, one third with one
 #   SHOTS=dir   a screenshot after every action, to check where the clicks land (ImageMagick)
+#   PHASE_SHOTS=dir   a screenshot at the end of each failure and of the calm after it
 set -euo pipefail
+source "$(dirname "$0")/../headless.sh"
 cd "$(dirname "$0")/../.."
 minutes=${1:-60}
 phase=${PHASE:-180}
@@ -32,25 +35,13 @@ step=${STEP:-4}
 for tool in Xvfb xdotool dbus-daemon gnome-keyring-daemon curl; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
-port=$(sed -n 's|^KORVANE_API_BASE_URL:STRING=http://127\.0\.0\.1:\([0-9]*\)$|\1|p' \
-    "$build/CMakeCache.txt" 2>/dev/null || true)
+port=$(stand_in_port "$build")
 if [[ -z "$port" || ! -x "$build/bin/fake-platform" || ! -x "$build/bin/bench_ui_sign_in" ]]; then
     echo "$build is no development build with the tools (scripts/build dev)" >&2
     exit 1
 fi
-if [[ $EUID == 0 && -z "${SOAK_NETNS:-}" ]] && command -v unshare >/dev/null; then
-    exec unshare -n env SOAK_NETNS=1 "$0" "$@"
-fi
-[[ -n "${SOAK_NETNS:-}" ]] && ip link set lo up
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+own_network "$@"
+start_scratch
 trap 'exit 1' INT TERM
 
 # --- A home with installed games, the first-run choices made and the library's scan agreed to.
@@ -88,26 +79,10 @@ export XDG_RUNTIME_DIR="$home/run" XDG_CACHE_HOME="$home/cache" ProgramData="$ho
 export PATH="$home/bin:$PATH"
 
 # --- A virtual display, a session bus with an unlocked keyring, the stand-in platform.
-Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-dbus-daemon --session --fork --print-address=1 --print-pid=1 --address="unix:path=$work/bus" \
-    >"$work/bus.txt"
-pids+=("$(sed -n 2p "$work/bus.txt")")
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus.txt")
-printf %s soak | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |
-        grep -q "boolean true" && break
-    sleep 0.1
-done
-"$build/bin/fake-platform" --port "$port" --no-update >"$work/platform" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do grep -q listening "$work/platform" && break; sleep 0.1; done
-grep -q listening "$work/platform" || { cat "$work/platform" >&2; exit 1; }
+start_display
+start_session_bus
+start_keyring soak
+start_stand_in "$build" "$port"
 control() { curl -sf -o /dev/null -X POST "http://127.0.0.1:$port/stand-in/$1"; }
 # The launcher starts signed in: the demo account's tokens wait in the keyring.
 "$build/bin/bench_ui_sign_in" || { echo "the stand-in refused the demo sign-in" >&2; exit 1; }
@@ -148,28 +123,47 @@ save=545,708
 page_middle=660,500
 
 # --- Failures: each phase is two thirds without failures, with the access tokens expired in its
-# middle, then one third with one kind of failure, the kinds in turn.
+# middle, then one third with one kind of failure, the kinds in turn. The stand-in's counts are
+# kept at every switch, to tell what failed in each phase and what was answered after it; with
+# PHASE_SHOTS, a screenshot at the end of each failure and of the calm that follows it.
+mkdir "$work/phases"
+counts_at() {  # file
+    curl -sf "http://127.0.0.1:$port/stand-in/counts" >"$work/phases/$1" || true
+}
+phase_shot() {  # name
+    [[ -z "${PHASE_SHOTS:-}" ]] || import -window "$window" "$PHASE_SHOTS/$1.png" || true
+}
 switch_failures() {
-    local kinds=(unavailable stall wrong-shape) phase_number=0
+    local kinds=(unavailable stall wrong-shape) number=0 name
     while true; do
         sleep $((phase / 3))
         control expire-tokens
         sleep $((phase / 3))
-        control "failures/${kinds[phase_number % 3]}"
+        (( number == 0 )) || phase_shot "$(printf %02d $((number - 1)))-$name-after"
+        name=${kinds[number % 3]}
+        counts_at "$(printf %02d "$number").$name.on"
+        control "failures/$name"
         sleep $((phase - 2 * (phase / 3)))
+        phase_shot "$(printf %02d "$number")-$name-failing"
         control failures/off
-        phase_number=$((phase_number + 1))
+        counts_at "$(printf %02d "$number").$name.off"
+        number=$((number + 1))
     done
 }
 
-# --- A sample a minute: minute, resident memory (kB), open descriptors, threads, QML warnings.
+# --- A sample a minute: minute, resident memory (kB), open descriptors, threads, QML warnings,
+# images that failed to load. An image the stand-in failed to send (a 503, bytes that are no
+# picture) shows its fallback, as it should, but Qt warns of each one all the same: such
+# warnings are counted apart and checked against the image requests that failed.
+image_failure='QML (QQuick)?Image: Error (decoding|transferring):? http://127\.0\.0\.1:'"$port"'/'
 sample() {
-    local rss threads fds warnings
+    local rss threads fds warnings images
     rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$launcher/status")
     threads=$(awk '/^Threads:/ { print $2 }' "/proc/$launcher/status")
     fds=$(find "/proc/$launcher/fd" -mindepth 1 -maxdepth 1 | wc -l)
-    warnings=$(grep -c '\.qml:' "$work/launcher.err" || true)
-    echo "$1 $rss $fds $threads $warnings" >>"$work/samples"
+    warnings=$(grep '\.qml:' "$work/launcher.err" | grep -cvE "$image_failure" || true)
+    images=$(grep '\.qml:' "$work/launcher.err" | grep -cE "$image_failure" || true)
+    echo "$1 $rss $fds $threads $warnings $images" >>"$work/samples"
 }
 
 # --- One round of a user's actions; returns early once the launcher is gone. The bio gets
@@ -237,8 +231,10 @@ pids+=($!)
 sampling=$!
 end=$((SECONDS + minutes * 60))
 rounds=0
+# Each whole round's start and end (seconds since 1970), to tell which phases a round followed.
 while (( SECONDS < end )) && alive; do
-    round "$rounds" || true
+    started=$(date +%s)
+    round "$rounds" && echo "$started $(date +%s)" >>"$work/rounds" || true
     rounds=$((rounds + 1))
 done
 kill "$switcher" "$sampling" 2>/dev/null || true
@@ -259,11 +255,16 @@ fi
 
 # --- The table.
 echo "soak: $minutes min, $rounds rounds of actions, failure phases of $phase s"
-printf '%-8s %10s %6s %8s %13s\n' minute "rss (MB)" fds threads "QML warnings"
-awk '{ printf "%-8s %10.1f %6d %8d %13d\n", $1, $2 / 1024, $3, $4, $5 }' "$work/samples"
+printf '%-8s %10s %6s %8s %13s %15s\n' minute "rss (MB)" fds threads "QML warnings" \
+    "failed images"
+awk '{ printf "%-8s %10.1f %6d %8d %13d %15d\n", $1, $2 / 1024, $3, $4, $5, $6 }' \
+    "$work/samples"
 read -r _ base_rss base_fds base_threads _ < <(awk -v m="$base_minute" '$1 == m' "$work/samples") ||
     true
-read -r _ end_rss end_fds end_threads warnings < <(tail -n 1 "$work/samples")
+read -r _ end_rss end_fds end_threads warnings images < <(tail -n 1 "$work/samples")
+# Image requests the stand-in answered with a 503 or with bytes of the wrong shape.
+failed_images=$(awk -F '\t' '$1 ~ /^GET \/uploads\// { n += $4 + $6 } END { print n + 0 }' \
+    "$work/counts")
 growth=$(awk -v a="${base_rss:-0}" -v b="$end_rss" 'BEGIN { printf "%.1f", a ? 100 * (b - a) / a : 0 }')
 echo
 echo "memory at $base_minute min: $((${base_rss:-0} / 1024)) MB; at the end: $((end_rss / 1024)) MB;" \
@@ -271,26 +272,75 @@ echo "memory at $base_minute min: $((${base_rss:-0} / 1024)) MB; at the end: $((
 echo "descriptors: ${base_fds:-?} at $base_minute min, $end_fds at the end;" \
     "threads: ${base_threads:-?} at $base_minute min, $end_threads at the end"
 echo "QML warnings: $warnings; crash: $crashed"
+echo "images that failed to load: $images, of $failed_images image requests the stand-in failed"
 echo
 column -t -s $'\t' "$work/counts"
-grep '\.qml:' "$work/launcher.err" | sort | uniq -c | sort -rn | head -n 20 || true
+grep '\.qml:' "$work/launcher.err" | grep -vE "$image_failure" | sort | uniq -c | sort -rn |
+    head -n 20 || true
+
+# --- Each failure phase: the requests that failed in it, those answered in the calm after it,
+# and every operation that failed in it and was never answered again (not recovered). A phase
+# that no whole round of actions followed is not judged: some operations go out once a round.
+echo
+printf '%-6s %-12s %7s %16s  %s\n' phase failure failed "answered after" "not answered again"
+unrecovered=0
+for on in "$work/phases/"*.on; do
+    [[ -f $on ]] || continue
+    IFS=. read -r number kind _ <<<"${on##*/}"
+    off="$work/phases/$number.$kind.off"
+    [[ -f $off ]] || off="$work/counts"
+    calm=("$work/phases/$(printf %02d $((10#$number + 1)))".*.on)
+    [[ -f ${calm[0]} ]] || calm=("$work/counts")
+    ended=$(stat -c %Y "$off")
+    judged=no
+    awk -v t="$ended" '$1 >= t { found = 1 } END { exit !found }' "$work/rounds" 2>/dev/null &&
+        judged=yes
+    case $kind in
+        unavailable) column=4 ;;
+        stall) column=5 ;;
+        *) column=6 ;;
+    esac
+    line=$(awk -F '\t' -v col="$column" '
+        FNR == 1 { file++; next }
+        $1 == "all" { next }
+        { answered = $2 - $3 - $4 - $5 - $6 }
+        file == 1 { on[$1] = $col }
+        file == 2 { off[$1] = $col; offAnswered[$1] = answered }
+        file == 3 { calm += answered - offAnswered[$1] }
+        file == 4 { later[$1] = answered - offAnswered[$1] }
+        END {
+            for (op in off) {
+                failed += off[op] - on[op]
+                if (off[op] > on[op] && later[op] == 0) missing = missing (missing ? ", " : "") op
+            }
+            printf "%7d %16d  %s", failed, calm, (missing ? missing : "-")
+        }' "$on" "$off" "${calm[0]}" "$work/counts")
+    if [[ $judged == no ]]; then
+        line+=" (no whole round after it: not judged)"
+    elif [[ $line != *"  -" ]]; then
+        unrecovered=$((unrecovered + 1))
+    fi
+    printf '%-6s %-12s %s\n' "$number" "$kind" "$line"
+done
 
 # --- The verdict: the goal, and every driven action seen answered by the stand-in.
 failed=()
 [[ $crashed == no ]] || failed+=("the launcher ended before the run did")
 (( warnings == 0 )) || failed+=("QML warnings")
+(( images <= failed_images )) || failed+=("more images failed than the stand-in failed to send")
 awk -v g="$growth" 'BEGIN { exit !(g < 5) }' || failed+=("memory grew by $growth %")
 (( end_fds <= ${base_fds:-0} + 2 )) || failed+=("descriptors grew")
 (( end_threads <= ${base_threads:-0} + 2 )) || failed+=("threads grew")
 answered() {  # operation least
     awk -F '\t' -v op="$1" -v least="$2" \
-        '$1 == op { n = $2 - $4 - $5 - $6 } END { exit !(n >= least) }' "$work/counts"
+        '$1 == op { n = $2 - $3 - $4 - $5 - $6 } END { exit !(n >= least) }' "$work/counts"
 }
 for expected in "POST /streak/check-in:1" "POST /missions/:key/claim:1" "PATCH /profile/me:1" \
     "POST /user-devices/sync:1" "PATCH /user-devices/playing:2" "GET /notifications/mine:1" \
     "GET /notifications/mine/unseen-count:1" "POST /auth/refresh:1" "POST /me/steam/sync:1"; do
     answered "${expected%:*}" "${expected##*:}" || failed+=("no answered ${expected%:*}")
 done
+(( unrecovered == 0 )) || failed+=("$unrecovered failure phases not recovered from")
 if (( ${#failed[@]} > 0 )); then
     printf 'soak failed: %s\n' "${failed[@]}"
     exit 1

@@ -1,9 +1,9 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
+#include <unistd.h>
 
 #include "core/platform/process_runner.h"
 #include "wait_for.h"
@@ -36,25 +36,36 @@ private Q_SLOTS:
         QCOMPARE(result.end, ProcessResult::End::failedToStart);
     }
 
+    // Killed and reaped whether or not the child got as far as running its program.
     void killsAChildPastItsLimit() {
-        QTemporaryDir dir;
-        const QString pidFile = dir.filePath(u"pid"_s);
         korvane::platform::SystemProcessRunner runner;
         QElapsedTimer clock;
         clock.start();
-        const ProcessResult result = korvane::test::waitFor(
-            runner.run({u"/bin/sh"_s,
-                        {u"-c"_s, u"echo $$ > \"$1\"; exec sleep 30"_s, u"sh"_s, pidFile},
-                        {},
-                        3s}));  // long enough for a loaded machine to start the shell
+        const ProcessResult result =
+            korvane::test::waitFor(runner.run({u"/bin/sleep"_s, {u"30"_s}, {}, 1s}));
         QCOMPARE(result.end, ProcessResult::End::timedOut);
         QVERIFY(clock.elapsed() < 27'000);
-        QFile file(pidFile);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const pid_t pid = file.readAll().trimmed().toInt();
-        QVERIFY(pid > 0);
-        // Reaped and gone.
-        QCOMPARE(::kill(pid, 0), -1);
+        QCOMPARE(childrenOfThisProcess(), QList<pid_t>());
+    }
+
+private:
+    // Every process whose parent is this one, a zombie that nobody reaped included.
+    static QList<pid_t> childrenOfThisProcess() {
+        QList<pid_t> children;
+        const QDir proc(u"/proc"_s);
+        for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(proc.filePath(entry + u"/stat"_s));
+            if (!stat.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            // pid (name) state ppid ...: the name may hold spaces and parentheses.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toInt() == ::getpid()) {
+                children.append(entry.toInt());
+            }
+        }
+        return children;
     }
 };
 

@@ -18,6 +18,7 @@ using korvane::test::kManifestPath;
 using korvane::test::kSigningTag;
 using korvane::test::ScriptedAnswer;
 using korvane::test::sha256Hex;
+using korvane::test::ShortBound;
 using Fixture = korvane::test::UpdaterFixture;
 using namespace std::chrono_literals;
 
@@ -113,7 +114,7 @@ private Q_SLOTS:
     void failedCheckWithdrawsTheOffer() {
         QFETCH(ScriptedAnswer, answer);
         QFETCH(bool, manual);
-        Fixture f;
+        Fixture f(answer.stallAfter >= 0 ? ShortBound::manifest : ShortBound::none);
         f.offerAndCheck(installerBytes(10));
         f.server.answer(kManifestPath, answer);
         korvane::test::waitFor(f.updater->check(manual));
@@ -233,7 +234,7 @@ private Q_SLOTS:
     }
 
     void stalledBodyFailsTheDownload() {
-        Fixture f;
+        Fixture f(ShortBound::installerStall);
         const QByteArray installer = installerBytes();
         f.offerAndCheck(installer);
         f.server.answer(kInstallerPath, {200, installer, true, 1000});
@@ -252,7 +253,7 @@ private Q_SLOTS:
     }
 
     void headThatNeverComesFailsTheDownload() {
-        Fixture f;
+        Fixture f(ShortBound::installerHead);
         f.offerAndCheck(installerBytes());
         // The server reads the request and never answers.
         QTcpServer silent;
@@ -338,7 +339,7 @@ private Q_SLOTS:
     }
 
     void busyUpdaterRefusesChecksAndSecondDownloads() {
-        Fixture f;
+        Fixture f(ShortBound::installerStall);
         const QByteArray installer = installerBytes();
         f.offerAndCheck(installer);
         f.server.answer(kInstallerPath, {200, installer, true, 1000});

@@ -56,8 +56,7 @@ struct Fixture {
     std::unique_ptr<AppFlowModel> flow;
 
     explicit Fixture(bool chosen, Refresh refresh = Refresh::good,
-                     std::chrono::milliseconds minimumBoot = kShortBoot,
-                     std::chrono::milliseconds refreshDelay = 0ms) {
+                     std::chrono::milliseconds minimumBoot = kShortBoot, bool refreshHeld = false) {
         prefs->setBoolean(u"launcher.themeChosen"_s, chosen);
         theme = std::make_unique<ThemeController>(*prefs);
         if (refresh != Refresh::noToken) {
@@ -92,7 +91,7 @@ struct Fixture {
             default:
                 break;
         }
-        answer.delay = refreshDelay;
+        answer.held = refreshHeld;
         server.route("POST", "/auth/refresh", answer);
         server.route("GET", "/profile/me",
                      FakeReply::json(refresh == Refresh::goodProfileFails ? 500 : 200,

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <wait_for.h>
 
@@ -81,30 +82,35 @@ private Q_SLOTS:
         QCOMPARE(f.flow->stage(), Stage::Home);
     }
 
-    void bootLastsAtLeastTheMinimum_data() {
-        QTest::addColumn<int>("refreshMs");
-        QTest::addColumn<int>("expectedMs");
-        // Less than the minimum and the refresh one after the other; none for the fast refresh,
-        // whose sum is too close to the minimum for a loaded machine.
-        QTest::addColumn<int>("beforeMs");
-        QTest::newRow("fast refresh") << 50 << 900 << 0;
-        QTest::newRow("slow refresh") << 1500 << 1500 << 2400;
-    }
-
     void bootLastsAtLeastTheMinimum() {
-        QFETCH(int, refreshMs);
-        QFETCH(int, expectedMs);
-        QFETCH(int, beforeMs);
         QCOMPARE(AppFlowModel::kMinimumBoot, 900ms);
-        Fixture f(true, Refresh::good, AppFlowModel::kMinimumBoot,
-                  std::chrono::milliseconds(refreshMs));
+        Fixture f(true, Refresh::good, AppFlowModel::kMinimumBoot);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(f.bootEnds());
-        const qint64 took = clock.elapsed();
-        QVERIFY2(took >= expectedMs - 5 && (beforeMs == 0 || took < beforeMs),
-                 qPrintable(QString::number(took)));
+        QVERIFY2(clock.elapsed() >= 895, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(f.flow->stage(), Stage::Home);
+    }
+
+    // The minimum passes while the refresh runs: a refresh that ends after it ends the boot at
+    // once, not a minimum later.
+    void refreshPastTheMinimumEndsTheBoot() {
+        Fixture f(true, Refresh::good, AppFlowModel::kMinimumBoot, true);
+        f.flow->start();
+        // Started after the flow's own, it ends after it.
+        QTimer minimum;
+        minimum.setTimerType(Qt::PreciseTimer);
+        minimum.setSingleShot(true);
+        minimum.start(AppFlowModel::kMinimumBoot);
+        QVERIFY(QTest::qWaitFor([&] { return !minimum.isActive(); }, 30000));
+        QCOMPARE(f.flow->stage(), Stage::Boot);
+        QVERIFY(QTest::qWaitFor([&] { return !f.server.requests().isEmpty(); }, 30000));
+
+        minimum.start();
+        f.server.release();
+        QVERIFY(QTest::qWaitFor([&] { return f.flow->stage() != Stage::Boot; }, 30000));
+        QCOMPARE(f.flow->stage(), Stage::Home);
+        QVERIFY(minimum.isActive());
     }
 
     void pickerContinues_data() {

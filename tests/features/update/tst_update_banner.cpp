@@ -170,7 +170,7 @@ private Q_SLOTS:
     void downloadShowsRoundedPercent() {
         QFETCH(qint64, received);
         QFETCH(QString, percent);
-        Fixture f;
+        Fixture f(korvane::test::ShortBound::installerStall);
         const QByteArray installer = installerBytes(1000);
         f.offerAndCheck(installer);
         f.server.answer(kInstallerPath, {200, installer, true, received});

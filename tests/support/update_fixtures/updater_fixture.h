@@ -50,8 +50,12 @@ inline QByteArray installerBytes(qsizetype size = 300'000) {
     return bytes;
 }
 
-// One updater against a loopback server, with a key made for the test. Its waits for answers
-// are short enough that tests of a silent server end soon, and long enough for a loaded machine.
+// The one wait of the updater that a test runs into on purpose (a server that stalls or never
+// answers): it ends after a few seconds. Every other wait is generous, so a loaded machine never
+// runs into it.
+enum class ShortBound { none, manifest, installerHead, installerStall };
+
+// One updater against a loopback server, with a key made for the test.
 struct UpdaterFixture {
     HttpsTestServer server;
     Ed25519TestKey key;
@@ -61,18 +65,21 @@ struct UpdaterFixture {
     QList<UpdateStatus> statuses;
     QList<double> progressSeen;
 
-    explicit UpdaterFixture(
-        std::chrono::milliseconds installDelay = std::chrono::milliseconds(20)) {
+    explicit UpdaterFixture(std::chrono::milliseconds installDelay = std::chrono::milliseconds(20),
+                            ShortBound shortBound = ShortBound::none) {
         using namespace std::chrono_literals;
+        const auto bound = [shortBound](ShortBound which) {
+            return shortBound == which ? 3s : 10s;
+        };
         UpdaterSettings settings;
         settings.manifestUrl = server.url(kManifestPath);
         settings.publicKey = key.publicKeyBase64();
         settings.signingTag = kSigningTag;
         settings.currentVersion = QStringLiteral("0.3.0");
         settings.tempFolder = temp.path();
-        settings.manifestTimeout = 3s;
-        settings.installerHeadTimeout = 3s;
-        settings.installerStallTimeout = 3s;
+        settings.manifestTimeout = bound(ShortBound::manifest);
+        settings.installerHeadTimeout = bound(ShortBound::installerHead);
+        settings.installerStallTimeout = bound(ShortBound::installerStall);
         settings.installDelay = installDelay;
         updater = std::make_unique<Updater>(settings, std::unique_ptr<InstallerLauncher>(launcher));
         QObject::connect(updater.get(), &Updater::changed, [this] {
@@ -84,6 +91,8 @@ struct UpdaterFixture {
             }
         });
     }
+    explicit UpdaterFixture(ShortBound shortBound)
+        : UpdaterFixture(std::chrono::milliseconds(20), shortBound) {}
 
     nlohmann::json manifest(const QString& version, const QString& digest) const {
         return {

@@ -21,9 +21,12 @@ class LinuxHostTest : public QObject {
         environment.insert(u"KORVANE_HOST_PROBE_OUT"_s, reportFile);
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
-        if (!process.waitForFinished(30000)) {
+        // The host draws its first frame in software: on a loaded machine that takes many
+        // seconds, so the bound only catches a host that never ends.
+        if (!process.waitForFinished(120000)) {
             process.kill();
-            return {};
+            process.waitForFinished();
+            return {-1, {}, "still running after 120 s; " + process.readAllStandardError()};
         }
         QFile file(reportFile);
         Run run{process.exitCode(), {}, process.readAllStandardError()};
@@ -47,7 +50,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, received);
         const Run run = launch(QStringLiteral(KORVANE_PROBE_HOST), arguments);
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.exitCode == 0, run.errors.constData());
         QCOMPARE(run.report.mid(0, received.size()), received);
         // Hidden until there is content, then shown at its frame (96 DPI here); on X11 nothing
         // of it shows (masked) until its first frame is drawn, and that frame shows whole.
@@ -59,7 +62,7 @@ private Q_SLOTS:
 
     void noModuleMeansNoView() {
         const Run run = launch(QStringLiteral(KORVANE_BARE_HOST), {});
-        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.exitCode == 1, run.errors.constData());
         QVERIFY(run.errors.contains("Failed to create view controller."));
     }
 };

@@ -97,6 +97,8 @@ Item {
                                 propertiesFor: key => ({
                                             "form": root.model.form
                                         })
+                                // A form's model lives until its view has faded out.
+                                onCurrentChanged: root.model.setFormView(current)
                             }
                         }
                     }

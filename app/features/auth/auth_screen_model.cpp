@@ -1,10 +1,9 @@
 #include "auth_screen_model.h"
 
-#include <QTimer>
-
 #include "core/api/api_client.h"
 #include "core/api/api_exception.h"
 #include "core/async/detached.h"
+#include "core/async/retire_after_view.h"
 #include "features/auth/auth_texts.h"
 #include "features/auth/login_form_model.h"
 #include "features/auth/register/register_form_model.h"
@@ -176,8 +175,9 @@ void AuthScreenModel::setError(const QString& message) {
 void AuthScreenModel::replaceForm() {
     if (form_) {
         form_->dispose();
-        QTimer::singleShot(timing_.formFade, form_.data(), &QObject::deleteLater);
+        retireAfterView(form_, formView_, timing_.formRetire);
     }
+    formView_ = nullptr;
     form_ = createForm(view_);
 }
 

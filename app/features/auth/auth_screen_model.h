@@ -23,8 +23,8 @@ class AsyncFormState;
 struct AuthTiming {
     std::chrono::milliseconds steamWait = std::chrono::seconds(240);
     ResendTiming resend{};
-    // How long a form that left keeps its object for the view fading it out (420 ms).
-    std::chrono::milliseconds formFade{1000};
+    // A form that left and that no view showed is deleted this long after it left.
+    std::chrono::milliseconds formRetire{1000};
 };
 
 // The sign-in screen: which form the panel shows, the Steam sign-in and the one hand-over of
@@ -76,6 +76,9 @@ public:
     // The screen left the stage: a waiting Steam sign-in ends and its listener closes.
     Q_INVOKABLE void dispose();
 
+    // The view made for the form shown; the form, once left, lives until that view is gone.
+    Q_INVOKABLE void setFormView(QObject* view) { formView_ = view; }
+
     // The user first pressed a key or a pointer on the screen.
     Q_INVOKABLE void engage() { Q_EMIT engaged(); }
 
@@ -106,6 +109,7 @@ private:
     std::optional<SteamPending> pending_;
     std::optional<QString> linkCode_;
     QPointer<AsyncFormState> form_;
+    QPointer<QObject> formView_;
     // Each Steam sign-in has its number; a cancel moves it on, so a late outcome is dropped.
     quint64 steamAttempt_ = 0;
     bool disposed_ = false;

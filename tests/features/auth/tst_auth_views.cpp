@@ -1,4 +1,5 @@
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -6,11 +7,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <fake_host_services.h>
 #include <fake_platform_server.h>
 #include <generous_bounds.h>
+#include <manual_animation_driver.h>
 #include <memory_secret_store.h>
+#include <visual_tree.h>
+
+#include <algorithm>
 
 #include "core/api/api_client.h"
 #include "core/prefs/prefs.h"
@@ -94,6 +100,16 @@ struct Fixture {
         return nullptr;
     }
 
+    // The form view made with `form`, while it is there.
+    QQuickItem* viewOf(const QObject* form) const {
+        for (auto* item : screen->findChildren<QQuickItem*>()) {
+            if (item->property("form").value<QObject*>() == form) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
     bool heroShown() const {
         for (auto* item : screen->findChildren<QQuickItem*>()) {
             if (QString::fromLatin1(item->metaObject()->className()).startsWith("SignInHero"_L1)) {
@@ -133,12 +149,12 @@ private Q_SLOTS:
         Fixture f(1240);
         QVERIFY(f.show(1240));
         const auto bar = [&f] { return f.screen->findChild<QQuickItem*>(u"formScrollBar"_s); };
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(entrancesEnded(f.screen.get()), 30000);
         QVERIFY(!bar());
         const int alwaysOff = 1;  // Qt::ScrollBarAlwaysOff
         const int alwaysOn = 2;
         f.model()->showRegister();
-        QTRY_VERIFY(bar() && bar()->property("policy").toInt() == alwaysOn);
+        QTRY_VERIFY_WITH_TIMEOUT(bar() && bar()->property("policy").toInt() == alwaysOn, 30000);
         QVERIFY(bar()->isVisible());
 
         QQuickItem* form = bar()->parentItem();
@@ -153,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(form->property("contentY").toReal() > 0);
 
         f.model()->showForgot();
-        QTRY_COMPARE(bar()->property("policy").toInt(), alwaysOff);
+        QTRY_COMPARE_WITH_TIMEOUT(bar()->property("policy").toInt(), alwaysOff, 30000);
     }
 
     // The first key in the form or press on the screen tells the model, once; a press beside
@@ -174,8 +190,9 @@ private Q_SLOTS:
         QVERIFY(f.show(1000));
         QSignalSpy spy(f.model(), &AuthScreenModel::engaged);
         // The e-mail field takes the focus by itself: that is not the user.
-        QTRY_VERIFY(f.window.activeFocusItem() != nullptr &&
-                    f.screen->isAncestorOf(f.window.activeFocusItem()));
+        QTRY_VERIFY_WITH_TIMEOUT(f.window.activeFocusItem() != nullptr &&
+                                     f.screen->isAncestorOf(f.window.activeFocusItem()),
+                                 30000);
         for (int round = 0; round < 2; ++round) {
             if (input == u"key"_s) {
                 QTest::keyClick(&f.window, Qt::Key_A);
@@ -185,7 +202,7 @@ private Q_SLOTS:
                 QTest::mouseClick(&f.window, Qt::LeftButton, {}, QPoint(900, 400));
             }
         }
-        QTest::qWait(50);
+        // The watch tells the model while the event is delivered.
         QCOMPARE(spy.size(), engaged);
     }
 
@@ -236,14 +253,14 @@ private Q_SLOTS:
         f.login()->setEmail(u"a@b.ir"_s);
         password->setProperty("text", u"secret"_s);
         f.login()->loginPassword();
-        QTRY_COMPARE(f.login()->error(), u"نه"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(f.login()->error(), u"نه"_s, 30000);
         QCOMPARE(password->property("text").toString(), QString());
 
         f.server.route("POST", "/auth/login", FakeReply::json(200, kTokens));
         f.server.route("GET", "/profile/me", FakeReply::json(200, R"({"username":"sara"})"));
         password->setProperty("text", u"secret"_s);
         f.login()->loginPassword();
-        QTRY_COMPARE(signedIn.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, 30000);
         QCOMPARE(f.session.tokens()->accessToken, u"a1"_s);
     }
 
@@ -259,7 +276,7 @@ private Q_SLOTS:
         }
         QVERIFY(email);
         QTest::keyClick(&f.window, Qt::Key_Return);
-        QTRY_VERIFY(f.passwordInput()->hasActiveFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(f.passwordInput()->hasActiveFocus(), 30000);
     }
 
     void codeStepAndViewsLoad() {
@@ -268,20 +285,61 @@ private Q_SLOTS:
         f.login()->setTab(1);
         f.login()->setPhone(u"09121234567"_s);
         f.login()->sendOtp();
-        QTRY_VERIFY(f.login()->codeSent());
+        QTRY_VERIFY_WITH_TIMEOUT(f.login()->codeSent(), 30000);
         // The cells spread over the form's whole width.
-        QTRY_VERIFY(f.shown(u"cells"_s) != nullptr);
-        QTRY_COMPARE(f.shown(u"cells"_s)->width(), 380.0);
+        QTRY_VERIFY_WITH_TIMEOUT(f.shown(u"cells"_s) != nullptr, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.shown(u"cells"_s)->width(), 380.0, 30000);
 
-        f.model()->showRegister();
-        f.model()->showLogin();
-        f.model()->showForgot();
-        f.model()->showLogin();
+        // Every form that left is deleted once its view has faded out, and none is read after.
+        QList<QPointer<QObject>> left;
+        for (void (AuthScreenModel::*show)() :
+             {&AuthScreenModel::showRegister, &AuthScreenModel::showLogin,
+              &AuthScreenModel::showForgot, &AuthScreenModel::showLogin}) {
+            left.append(f.model()->form());
+            (f.model()->*show)();
+        }
         // A browser that does not open.
         f.browser.answer = false;
+        left.append(f.model()->form());
         f.model()->startSteam();
-        QTRY_COMPARE(f.model()->error(), u"مرورگر باز نشد؛ دوباره تلاش کن."_s);
-        QTest::qWait(500);
+        QTRY_COMPARE_WITH_TIMEOUT(f.model()->error(), u"مرورگر باز نشد؛ دوباره تلاش کن."_s, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(left.begin(), left.end(), [](const auto& form) { return !form; }), 30000);
+    }
+
+    // A form fading out on a loaded machine outlasts the time its model was once given: the
+    // model lives until its view is gone, and the view never reads a deleted model.
+    void aLeftFormLivesUntilItsViewIsGone() {
+        ManualAnimationDriver driver;
+        Fixture f(1240);
+        const QPointer<QObject> login = f.model()->form();
+        const QPointer<QQuickItem> view = f.viewOf(login);
+        QVERIFY(login && view);
+        driver.advanceBy(1000);  // the first form's entrance
+        QQuickItem* slot = view->parentItem();
+        while (slot != nullptr && !slot->property("leaving").isValid()) {
+            slot = slot->parentItem();
+        }
+        QVERIFY(slot);
+        QCOMPARE(slot->property("progress").toReal(), 1.0);
+        f.model()->showRegister();
+        driver.advanceBy(100);
+
+        // Held mid-fade past the moment a left form was once deleted, however its view fared.
+        bool passed = false;
+        QTimer::singleShot(AuthTiming{}.formRetire * 11 / 10, Qt::PreciseTimer,
+                           [&passed] { passed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
+        QVERIFY(view);
+        QVERIFY(login);
+
+        for (int step = 0; step < 100 && view; ++step) {
+            driver.advanceBy(50);
+            // The switcher destroys the old form's slot later.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(!view);
+        QTRY_VERIFY_WITH_TIMEOUT(!login, 30000);
     }
 };
 

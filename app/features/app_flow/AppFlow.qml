@@ -145,6 +145,7 @@ Item {
     Timer {
         id: compileAfterFade
 
+        objectName: "compileAfterFade"
         interval: stages.duration
         onTriggered: flow.compileAhead()
     }

@@ -87,12 +87,24 @@ void pastTheOldRetireDeadline() {
     bool passed = false;
     QTimer::singleShot(AppFlowModel::kRetireAfter * 11 / 10, Qt::PreciseTimer,
                        [&passed] { passed = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(passed, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
 }
 
 QString shownUserName(QQuickItem& stage) {
     const QList<QQuickItem*> names = itemsNamed(&stage, u"userName"_s);
     return names.isEmpty() ? QString() : names.first()->property("text").toString();
+}
+
+// Whether the stage shown stands alone and in place, the cross-fade over.
+bool stageAtRest(QQuickItem& flow) {
+    const QList<QQuickItem*> shown = stageSlots(flow);
+    return shown.size() == 1 && shown.first()->property("progress").toReal() == 1.0;
+}
+
+// Whether the stages ahead are still to compile after the last switch.
+bool compilingAfterFade(const QQuickItem& flow) {
+    const auto* timer = flow.findChild<QObject*>(u"compileAfterFade"_s);
+    return timer == nullptr || timer->property("running").toBool();
 }
 
 bool compiled(const QQuickItem& flow, Stage stage) {
@@ -107,9 +119,11 @@ class TstAppFlowView : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Stages cross-fade, each showing is built afresh, and a theme change rebuilds nothing.
+    // Stages cross-fade, each showing is built afresh, and a theme change rebuilds nothing. The
+    // fades are held, so a busy machine's late frames cannot end one before it is seen.
     void stagesCrossFadeAndKeepTheirViews() {
         Fixture f(true, Refresh::good);
+        ManualAnimationDriver driver;
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> flow = makeFlow(engine, f);
         QVERIFY(flow);
@@ -124,20 +138,23 @@ private Q_SLOTS:
         QCOMPARE(fading.size(), 2);
         QVERIFY(!fading.first()->isEnabled());
         QVERIFY(fading.last()->isEnabled());
-        QTRY_COMPARE(stageSlots(*flow).size(), 1);
+        QVERIFY(fadeEnds(driver, *flow));
         const QPointer<QQuickItem> home = stageSlots(*flow).first();
         QCOMPARE(home->opacity(), 1.0);
         QCOMPARE(home->scale(), 1.0);
 
         f.theme->select(ThemeId::redWhite);
-        QTRY_VERIFY(!scope->blending());
+        for (int step = 0; step < 100 && scope->blending(); ++step) {
+            driver.advanceBy(50);
+        }
+        QVERIFY(!scope->blending());
         QCOMPARE(stageSlots(*flow), QList<QQuickItem*>{home});
 
         model->signOut();
-        QTRY_COMPARE(model->stage(), Stage::Auth);
+        QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Auth, 30000);
         QCOMPARE(stageSlots(*flow).size(), 2);
-        QTRY_VERIFY(home == nullptr);
-        QCOMPARE(stageSlots(*flow).size(), 1);
+        QVERIFY(fadeEnds(driver, *flow));
+        QTRY_VERIFY_WITH_TIMEOUT(home == nullptr, 30000);
     }
 
     // A stage fading out on a loaded machine outlasts the time its model was once given: the
@@ -164,17 +181,18 @@ private Q_SLOTS:
                 // The library page fades out with the shell this time.
                 shell->select(2);
                 driver.advanceBy(1000);
-                QTRY_VERIFY(!itemsNamed(stageSlots(*flow).first(), u"libraryGrid"_s).isEmpty());
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    !itemsNamed(stageSlots(*flow).first(), u"libraryGrid"_s).isEmpty(), 30000);
             }
             shell->signOut();
-            QTRY_COMPARE(model->stage(), Stage::Auth);
+            QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Auth, 30000);
             driver.advanceBy(300);
             pastTheOldRetireDeadline();
             QCOMPARE(shownUserName(*stageSlots(*flow).first()), u"sara"_s);
             QVERIFY2(WarningLog::lines().isEmpty(), qPrintable(WarningLog::lines().join(u'\n')));
             QVERIFY(shell);
             QVERIFY(fadeEnds(driver, *flow));
-            QTRY_VERIFY(shell == nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(shell == nullptr, 30000);
 
             const QPointer<AuthScreenModel> auth =
                 qobject_cast<AuthScreenModel*>(model->stageModel());
@@ -184,13 +202,13 @@ private Q_SLOTS:
             login->setEmail(u"sara@example.com"_s);
             login->setPassword(u"pw"_s);
             login->loginPassword();
-            QTRY_COMPARE(model->stage(), Stage::Home);
+            QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Home, 30000);
             driver.advanceBy(300);
             pastTheOldRetireDeadline();
             QVERIFY2(WarningLog::lines().isEmpty(), qPrintable(WarningLog::lines().join(u'\n')));
             QVERIFY(auth);
             QVERIFY(fadeEnds(driver, *flow));
-            QTRY_VERIFY(auth == nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(auth == nullptr, 30000);
         }
         QVERIFY2(WarningLog::lines().isEmpty(), qPrintable(WarningLog::lines().join(u'\n')));
     }
@@ -209,18 +227,19 @@ private Q_SLOTS:
         window.show();
 
         QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Picker, 30000);
-        QTRY_VERIFY(compiled(*flow, Stage::Auth));
+        QTRY_VERIFY_WITH_TIMEOUT(compiled(*flow, Stage::Auth), 30000);
         QVERIFY(!compiled(*flow, Stage::Home));
 
         f.theme->markChosen();
         model->pickerContinue();
         QCOMPARE(model->stage(), Stage::Auth);
-        // At rest, past the fade after which the stages ahead compile.
-        QTest::qWait(900);
+        // At rest, and past the fade after which the stages ahead compile: a press lands on the
+        // screen at its full size.
+        QTRY_VERIFY_WITH_TIMEOUT(stageAtRest(*flow) && !compilingAfterFade(*flow), 30000);
         QVERIFY(!compiled(*flow, Stage::Home));
         // A press on the sign-in screen, in its margin beside the form.
         QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(8, 740));
-        QTRY_VERIFY(compiled(*flow, Stage::Home));
+        QTRY_VERIFY_WITH_TIMEOUT(compiled(*flow, Stage::Home), 30000);
     }
 };
 

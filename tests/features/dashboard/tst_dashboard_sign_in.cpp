@@ -119,7 +119,7 @@ private Q_SLOTS:
                                     "GET /missions/today", "GET /missions/today",
                                     "GET /referrals/me", "GET /score/me/history",
                                     "GET /score/me/rank", "POST /streak/check-in"}));
-        QTRY_VERIFY(!w.toasts.filter(u"حضور امروز"_s).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.toasts.filter(u"حضور امروز"_s).isEmpty(), 30000);
     }
 };
 

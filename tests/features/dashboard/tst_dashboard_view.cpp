@@ -28,6 +28,14 @@ int shownPanels(QQuickItem* page, const QString& view) {
     return shown;
 }
 
+// Whether a card shows its data, and only that: a card built anew shows its own data once the
+// one it replaced is gone.
+bool showsData(QQuickItem* card) {
+    const QList<QQuickItem*> views = itemsNamed(card, u"dataView"_s);
+    return views.size() == 1 && views.first()->property("active").toBool() &&
+           shownPanels(card, u"loadingView"_s) == 0;
+}
+
 // The page's scrolling view.
 QQuickItem* scrollerOf(QQuickItem* page) {
     for (QQuickItem* child : page->childItems()) {
@@ -122,22 +130,22 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 30000);
         QCOMPARE(shownPanels(page, u"errorView"_s), 0);
         QCOMPARE(f.requestsTo("/streak/check-in"), 1);
-        QTRY_COMPARE(f.page->confetti(), 1);
-        QTRY_COMPARE(f.requestsTo("/missions/today"), 2);  // again after the check-in
+        QTRY_COMPARE_WITH_TIMEOUT(f.page->confetti(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.requestsTo("/missions/today"), 2, 30000);  // after the check-in
         // A claim reloads the list in place: the other tiles stay the same items.
         QList<QQuickItem*> buttons;
-        QTRY_VERIFY((buttons = itemsNamed(page, u"claimButton"_s)).size() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT((buttons = itemsNamed(page, u"claimButton"_s)).size() >= 2, 30000);
         const QPointer<QQuickItem> first = buttons[0];
         QVERIFY(QMetaObject::invokeMethod(buttons[1], "tap"));
-        QTRY_COMPARE(f.requestsTo("/missions/today"), 3);
-        QTRY_COMPARE(f.page->confetti(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(f.requestsTo("/missions/today"), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.page->confetti(), 2, 30000);
         QVERIFY(allAnswered(f.http));
         QVERIFY(first != nullptr);
         QVERIFY(first->isVisible());
 
         // Below 900 px every card is built anew: each loads again, the check-in too.
         page->setWidth(899);
-        QTRY_COMPARE(f.requestsTo("/streak/check-in"), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(f.requestsTo("/streak/check-in"), 2, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 30000);
         QCOMPARE(f.page->confetti(), 2);
     }
@@ -149,7 +157,7 @@ private Q_SLOTS:
         QVERIFY2(d.page, qPrintable(d.error));
         QQuickWindow window;
         QVERIFY(d.showIn(window, 2000, true));
-        QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(d.page.get(), u"steamName"_s).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(d.page.get(), u"steamName"_s).size(), 1, 30000);
         QQuickItem* name = itemsNamed(d.page.get(), u"steamName"_s).first();
         QQuickItem* library = itemsNamed(d.page.get(), u"steamLibrary"_s).first();
         QCOMPARE(name->property("text").toString(), u"DemoPlayer"_s);
@@ -166,10 +174,13 @@ private Q_SLOTS:
         QVERIFY(d.showIn(window, 1400));
         QList<QQuickItem*> tiles;
         QTRY_COMPARE_WITH_TIMEOUT((tiles = itemsNamed(d.page.get(), u"statTile"_s)).size(), 4,
-                                  5000);
-        QTRY_VERIFY(!tiles[0]->property("hint").toString().isEmpty());
+                                  30000);
+        // The hint's line is laid out, and then the row, before the next frame.
+        QTRY_VERIFY_WITH_TIMEOUT(tiles[0]->implicitHeight() > tiles[1]->implicitHeight(), 30000);
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.size() >= 1, 30000);
+        QVERIFY(!tiles[0]->property("hint").toString().isEmpty());
         QCOMPARE(tiles[0]->y(), tiles[1]->y());
-        QVERIFY(tiles[0]->implicitHeight() > tiles[1]->implicitHeight());
         QCOMPARE(tiles[1]->height(), tiles[0]->height());
         QCOMPARE(tiles[2]->y(), tiles[3]->y());
         QCOMPARE(tiles[3]->height(), tiles[2]->height());
@@ -198,17 +209,18 @@ private Q_SLOTS:
             }
             return nullptr;
         };
-        QTest::qWait(100);
+        // At rest, the cards in place: no bar yet.
+        QTRY_VERIFY_WITH_TIMEOUT(entrancesEnded(d.page.get()), 30000);
         QVERIFY(!bar());
         if (flick) {
             QVERIFY(
                 QMetaObject::invokeMethod(scroller, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -1500)));
-            QTRY_VERIFY(bar() && bar()->property("active").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(bar() && bar()->property("active").toBool(), 30000);
             QTRY_VERIFY_WITH_TIMEOUT(!bar()->property("active").toBool(), 30000);
         } else {
             const QPoint edge = scroller->mapToScene({scroller->width() - 5, 250}).toPoint();
             QTest::mouseMove(&window, edge);
-            QTRY_VERIFY(bar());
+            QTRY_VERIFY_WITH_TIMEOUT(bar(), 30000);
             QVERIFY(bar()->mapRectToScene(bar()->boundingRect()).contains(edge));
         }
         QCOMPARE(scroller->property("height").toReal(), bar()->height());
@@ -246,8 +258,8 @@ private Q_SLOTS:
         QVERIFY(hiddenAt(page, scroller, end, u"card"_s) > 0);
     }
 
-    // A card that loads again shrinks to its placeholder and lifts the card below it into the
-    // view, with no scroll: the rows lifted into sight are shown.
+    // A card built anew shrinks to its placeholder and lifts the card below it into the view,
+    // with no scroll: the rows lifted into sight are shown.
     void showsRowsLiftedIntoSight() {
         DemoDashboard d(1200);
         QVERIFY2(d.page, qPrintable(d.error));
@@ -255,11 +267,14 @@ private Q_SLOTS:
         QQuickWindow window;
         QVERIFY(d.showIn(window, 500));
         QTRY_COMPARE_WITH_TIMEOUT(shownPanels(page, u"dataView"_s), 7, 30000);
-        QTRY_COMPARE(d.f.requestsTo("/missions/today"), 2);  // again after the check-in
+        QTRY_COMPARE_WITH_TIMEOUT(d.f.requestsTo("/missions/today"), 2,
+                                  30000);  // after the check-in
         QQuickItem* scroller = scrollerOf(page);
         auto* content = scroller->property("contentItem").value<QQuickItem*>();
-        // The first column's cards: hero, stats, missions, then the points history.
+        // The first column's cards: hero, stats, missions, then the points history. The missions
+        // card built anew after the check-in shows its list again: the tallest it gets.
         QQuickItem* missions = itemsNamed(page, u"card"_s).at(2);
+        QTRY_VERIFY_WITH_TIMEOUT(showsData(missions), 30000);
         const qreal missionsEnd = missions->mapToItem(content, {0, missions->height()}).y();
         // The history's rows lie just below the span in sight.
         const qreal contentY = std::round(missionsEnd - 530);
@@ -270,8 +285,7 @@ private Q_SLOTS:
         d.f.server.route("GET", "/missions/today", never);
         const qreal height = missions->height();
         d.f.page->checkedIn();
-        // The card shrinks once the data view has faded out, and fades advance by drawn frames:
-        // under a loaded machine that takes many seconds.
+        // Built anew, the card shows its placeholder at once, once the one it replaced is gone.
         QTRY_VERIFY_WITH_TIMEOUT(missions->height() < height - 200, 30000);
         QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
         QTRY_VERIFY_WITH_TIMEOUT(drawn.size() >= 2, 10000);

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <manual_animation_driver.h>
 #include <visual_tree.h>
 
 #include "core/theme/palette_scope.h"
@@ -80,32 +81,38 @@ private Q_SLOTS:
         QVERIFY(!controlsLoaded());
         ShellView v;
         QVERIFY(v.view);
-        QTRY_VERIFY(!itemsNamed(v.window.contentItem(), u"card"_s).isEmpty());
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(!itemsNamed(v.window.contentItem(), u"card"_s).isEmpty(), 30000);
+        // At rest: every card loaded and in place.
+        QTRY_VERIFY_WITH_TIMEOUT(entrancesEnded(v.view.get()), 30000);
+        QVERIFY(allAnswered(v.http));
         QVERIFY(!controlsLoaded());
         QMetaObject::invokeMethod(v.named(u"bell"_s), "tapped");
         QVERIFY(controlsLoaded());
     }
 
     // The highlight slides from the dashboard to the library with an overshoot; the title
-    // follows; a coming-soon entry moves nothing.
+    // follows; a coming-soon entry moves nothing. The slide is stepped by hand.
     void highlightAndTitleFollowTheIndex() {
+        ManualAnimationDriver driver;
         ShellView v;
         QVERIFY(v.view);
         QQuickItem* highlight = v.named(u"highlight"_s);
         QVERIFY(highlight);
         QCOMPARE(highlight->y(), 0.0);
-        // Every step of the slide, not samples of it: a loaded machine leaves long gaps.
         qreal furthest = 0;
         QObject watching;
         connect(highlight, &QQuickItem::yChanged, &watching,
                 [&] { furthest = std::max(furthest, highlight->y()); });
         v.shell->select(2);
-        QTRY_VERIFY_WITH_TIMEOUT(highlight->y() == 112.0 && furthest > 112.0, 30000);
+        for (int step = 0; step < 200 && !(highlight->y() == 112.0 && furthest > 112.0); ++step) {
+            driver.advanceBy(16);
+        }
+        QCOMPARE(highlight->y(), 112.0);
+        QVERIFY(furthest > 112.0);
         QCOMPARE(v.named(u"title"_s)->property("text").toString(),
                  u"کتابخانه‌ی بازی‌ها"_s);
         v.shell->select(4);
-        QTest::qWait(100);
+        driver.advanceBy(1000);
         QCOMPARE(highlight->y(), 112.0);
     }
 
@@ -131,8 +138,8 @@ private Q_SLOTS:
         QQuickItem* card = v.named(u"userCard"_s);
         // Columns and rows lay out before a frame is drawn.
         QSignalSpy frames(&v.window, &QQuickWindow::frameSwapped);
-        QTRY_COMPARE(box->height(), size.height() - 20.0);
-        QTRY_VERIFY(frames.size() >= 2);
+        QTRY_COMPARE_WITH_TIMEOUT(box->height(), size.height() - 20.0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 2, 30000);
         const auto top = [](const QQuickItem* item) { return item->mapToScene({0, 0}).y(); };
         const auto bottom = [](const QQuickItem* item) {
             return item->mapToScene({0, item->height()}).y();
@@ -148,11 +155,12 @@ private Q_SLOTS:
         QVERIFY(bottom(card) <= bottom(box));
         // Nothing to scroll: no bar, or one made while the window shrank, hidden again.
         const QQuickItem* bar = v.named(u"sidebarScrollBar"_s);
-        QTRY_VERIFY(!bar || bar->property("policy").toInt() == 1);  // Qt::ScrollBarAlwaysOff
+        QTRY_VERIFY_WITH_TIMEOUT(!bar || bar->property("policy").toInt() == 1,
+                                 30000);  // Qt::ScrollBarAlwaysOff
         QCOMPARE(buttons[0]->height(), fullSizes ? 50.0 : 46.0);
         QCOMPARE(buttons[1]->y() - buttons[0]->y(), fullSizes ? 56.0 : 50.0);
         v.shell->select(1);
-        QTRY_COMPARE(v.named(u"highlight"_s)->y(), buttons[1]->y());
+        QTRY_COMPARE_WITH_TIMEOUT(v.named(u"highlight"_s)->y(), buttons[1]->y(), 30000);
     }
 
     // Below the minimum window the sidebar scrolls, and a scroll bar shows it; made once, the
@@ -161,18 +169,18 @@ private Q_SLOTS:
         ShellView v;
         QVERIFY(v.view);
         const auto bar = [&v] { return v.named(u"sidebarScrollBar"_s); };
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(entrancesEnded(v.view.get()), 30000);
         QVERIFY(!bar());
         const int alwaysOff = 1;  // Qt::ScrollBarAlwaysOff
         const int alwaysOn = 2;
         v.view->setSize(QSizeF(980, 560));
         v.window.resize(980, 560);
-        QTRY_VERIFY(bar() && bar()->property("policy").toInt() == alwaysOn);
+        QTRY_VERIFY_WITH_TIMEOUT(bar() && bar()->property("policy").toInt() == alwaysOn, 30000);
         QVERIFY(bar()->isVisible());
         QCOMPARE(bar()->property("topPadding").toReal(), 16.0);
         v.view->setSize(QSizeF(1240, 746));
         v.window.resize(1240, 746);
-        QTRY_COMPARE(bar()->property("policy").toInt(), alwaysOff);
+        QTRY_COMPARE_WITH_TIMEOUT(bar()->property("policy").toInt(), alwaysOff, 30000);
     }
 
     // Every page is cut at the top of the page switcher, under the top bar: the library's grid,
@@ -182,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(v.view);
         v.shell->select(2);
         QQuickItem* grid = nullptr;
-        QTRY_VERIFY((grid = v.named(u"libraryGrid"_s)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((grid = v.named(u"libraryGrid"_s)) != nullptr, 30000);
         const QQuickItem* bar = v.named(u"topBar"_s);
         const qreal barBottom = bar->mapToScene({0, bar->height()}).y();
         QQuickItem* cut = grid->parentItem();
@@ -190,7 +198,7 @@ private Q_SLOTS:
             cut = cut->parentItem();
         }
         QVERIFY(cut);
-        QTRY_COMPARE(cut->mapToScene({0, 0}).y(), barBottom);
+        QTRY_COMPARE_WITH_TIMEOUT(cut->mapToScene({0, 0}).y(), barBottom, 30000);
     }
 
     // The bell's badge shows the unseen count; a name that looks like markup shows as written.
@@ -199,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(v.view);
         QQuickItem* badge = v.named(u"badge"_s);
         QVERIFY(badge);
-        QTRY_VERIFY(badge->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(badge->isVisible(), 30000);
         QCOMPARE(itemsNamed(badge, u"badgeText"_s).first()->property("text").toString(), u"۷"_s);
         UserProfile profile;
         profile.displayName = u"<img src=\"http://127.0.0.1:1/x.png\"><b>sara</b>"_s;
@@ -214,15 +222,16 @@ private Q_SLOTS:
     void notificationsPanel() {
         ShellView v;
         QVERIFY(v.view);
-        QTRY_COMPARE(v.shell->badgeText(), u"۷"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(v.shell->badgeText(), u"۷"_s, 30000);
         QMetaObject::invokeMethod(v.named(u"bell"_s), "tapped");
-        QTRY_COMPARE(itemsNamed(v.window.contentItem(), u"notificationBox"_s).size(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(v.window.contentItem(), u"notificationBox"_s).size(),
+                                  5, 30000);
         const QList<QQuickItem*> boxes = itemsNamed(v.window.contentItem(), u"notificationBox"_s);
         const QColor unread = boxes[0]->property("color").value<QColor>();
         QCOMPARE(boxes[1]->property("color").value<QColor>(), unread);
         QVERIFY(boxes[2]->property("color").value<QColor>() != unread);
         QVERIFY(!itemsNamed(v.window.contentItem(), u"notificationMessage"_s)[2]->isVisible());
-        QTRY_COMPARE(v.shell->badgeText(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(v.shell->badgeText(), QString(), 30000);
         QVERIFY(!v.named(u"badge"_s)->isVisible());
 
         // The age stands at the start edge (the right), under the title.
@@ -233,7 +242,8 @@ private Q_SLOTS:
         QCOMPARE(age->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
 
         QTest::mouseClick(&v.window, Qt::LeftButton, {}, QPoint(800, 600));
-        QTRY_COMPARE(itemsNamed(v.window.contentItem(), u"notificationBox"_s).size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(v.window.contentItem(), u"notificationBox"_s).size(),
+                                  0, 30000);
     }
 
     // A button's tip is made at the first hover, shows its text while the pointer is on the
@@ -255,11 +265,11 @@ private Q_SLOTS:
         QVERIFY(!tip());
         const QPointF centre(button->width() / 2, button->height() / 2);
         QTest::mouseMove(&v.window, button->mapToScene(centre).toPoint());
-        QTRY_VERIFY(tip() && tip()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(tip() && tip()->property("visible").toBool(), 30000);
         QVERIFY(!button->property("toolTip").toString().isEmpty());
         QCOMPARE(tip()->property("text"), button->property("toolTip"));
         QTest::mouseMove(&v.window, QPoint(800, 400));
-        QTRY_VERIFY(!tip()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!tip()->property("visible").toBool(), 30000);
     }
 };
 

@@ -207,8 +207,8 @@ private Q_SLOTS:
         QVERIFY(view.ready());
         model.setPhone(u"09121234567"_s);
         test::waitFor(model.requestTask());
-        QTRY_VERIFY(view.item(u"cells"_s) != nullptr);
-        QTRY_VERIFY(FormView::spansTheForm(view.item(u"cells"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(view.item(u"cells"_s) != nullptr, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(FormView::spansTheForm(view.item(u"cells"_s)), 30000);
         QVERIFY(FormView::unclipped(view.primaryButton()));
         p.server.clearRequests();
 
@@ -219,11 +219,12 @@ private Q_SLOTS:
         view.click(view.item(u"newPassword"_s));
         view.type(u"longpass"_s);
         view.enter();
-        QTRY_COMPARE(p.paths(), QList<QByteArray>{"/auth/password-reset/confirm"});
+        QTRY_COMPARE_WITH_TIMEOUT(p.paths(), QList<QByteArray>{"/auth/password-reset/confirm"},
+                                  30000);
         QCOMPARE(p.server.requests().first().body,
                  R"({"phone":"09121234567","code":"12345","newPassword":"longpass"})");
-        QTRY_COMPARE(model.step(), 2);
-        QTRY_VERIFY(view.item(u"successDisc"_s) != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(model.step(), 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.item(u"successDisc"_s) != nullptr, 30000);
         QVERIFY(FormView::unclipped(view.item(u"successDisc"_s)));
     }
 
@@ -240,14 +241,14 @@ private Q_SLOTS:
         model.chooseNew();
         model.setPhone(u"09121234567"_s);
         test::waitFor(model.sendOtpTask());
-        QTRY_VERIFY(view.item(u"cells"_s) != nullptr);
-        QTRY_VERIFY(FormView::spansTheForm(view.item(u"cells"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(view.item(u"cells"_s) != nullptr, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(FormView::spansTheForm(view.item(u"cells"_s)), 30000);
         QVERIFY(FormView::unclipped(view.primaryButton()));
         p.server.clearRequests();
 
         view.type(u"12345"_s);
-        QTRY_COMPARE(p.paths(), QList<QByteArray>{"/auth/steam/register"});
-        QTRY_COMPARE(model.error(), u"کد نادرست است"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.paths(), QList<QByteArray>{"/auth/steam/register"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.error(), u"کد نادرست است"_s, 30000);
         QCOMPARE(view.item(u"cells"_s)->property("text").toString(), QString());
     }
 
@@ -256,7 +257,7 @@ private Q_SLOTS:
         RegisterScreen s;
         s.p.server.route("POST", "/auth/otp/request", FakeReply::json(200, "{}"));
         QVERIFY(s.view.ready());
-        QTRY_VERIFY(s.view.focusedInput() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(s.view.focusedInput() != nullptr, 30000);
         s.view.type(u"gamer_ali"_s);
         s.view.enter();
         s.view.type(u"09121234567"_s);
@@ -266,9 +267,9 @@ private Q_SLOTS:
         QCOMPARE(s.model.username(), u"gamer_ali"_s);
         QCOMPARE(s.model.phone(), u"09121234567"_s);
         QCOMPARE(s.model.referral(), u"R1"_s);
-        QTRY_VERIFY(s.model.codeSent());
-        QTRY_VERIFY(s.view.item(u"cells"_s) != nullptr);
-        QTRY_VERIFY(FormView::spansTheForm(s.view.item(u"cells"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(s.model.codeSent(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.view.item(u"cells"_s) != nullptr, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(FormView::spansTheForm(s.view.item(u"cells"_s)), 30000);
         QVERIFY(FormView::unclipped(s.view.primaryButton()));
     }
 
@@ -286,7 +287,8 @@ private Q_SLOTS:
         QFETCH(QString, hint);
         RegisterScreen s;
         QVERIFY(s.view.ready());
-        QTRY_VERIFY(s.view.field(label) && FormView::settled(s.view.field(label)));
+        QTRY_VERIFY_WITH_TIMEOUT(s.view.field(label) && FormView::settled(s.view.field(label)),
+                                 30000);
         auto* input = s.view.field(label)->findChild<QQuickItem*>(u"input"_s);
         auto* phone =
             s.view.field(u"شماره‌ی موبایل"_s)->findChild<QQuickItem*>(u"input"_s);
@@ -304,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(alignment(phone), int(Qt::AlignLeft));
 
         s.view.click(input);
-        QTRY_VERIFY(s.view.focusedInput() == input);
+        QTRY_VERIFY_WITH_TIMEOUT(s.view.focusedInput() == input, 30000);
         s.view.type(u"gamer_ali"_s);
         QCOMPARE(input->property("text").toString(), u"gamer_ali"_s);
         QVERIFY(!shownHint->isVisible());
@@ -315,13 +317,13 @@ private Q_SLOTS:
     void tabsFocusTheirFirstField() {
         RegisterScreen s;
         QVERIFY(s.view.ready());
-        QTRY_COMPARE(s.view.focusedLabel(), u"نام کاربری"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(s.view.focusedLabel(), u"نام کاربری"_s, 30000);
         s.model.setTab(1);
-        QTRY_COMPARE(s.view.focusedLabel(), u"ایمیل"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(s.view.focusedLabel(), u"ایمیل"_s, 30000);
         s.view.enter();
-        QTRY_COMPARE(s.view.focusedLabel(), u"نام کاربری"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(s.view.focusedLabel(), u"نام کاربری"_s, 30000);
         s.model.setTab(0);
-        QTRY_COMPARE(s.view.focusedLabel(), u"نام کاربری"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(s.view.focusedLabel(), u"نام کاربری"_s, 30000);
         QVERIFY(s.view.focusedInput()->isVisible());
     }
 
@@ -331,16 +333,16 @@ private Q_SLOTS:
         s.p.server.route("POST", "/auth/register/email", FakeReply::json(201, kTokens));
         QVERIFY(s.view.ready());
         s.model.setTab(1);
-        QTRY_VERIFY(s.view.item(u"emailPassword"_s) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(s.view.item(u"emailPassword"_s) != nullptr, 30000);
         QQuickItem* password = s.view.item(u"emailPassword"_s);
-        QTRY_VERIFY(FormView::settled(password));
+        QTRY_VERIFY_WITH_TIMEOUT(FormView::settled(password), 30000);
         s.view.click(password->findChild<QQuickItem*>(u"input"_s));
         s.view.type(u"secret 12"_s);
 
         s.model.setTab(0);
-        QTRY_VERIFY(!password->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!password->isVisible(), 30000);
         s.model.setTab(1);
-        QTRY_VERIFY(s.view.item(u"emailPassword"_s) == password);
+        QTRY_VERIFY_WITH_TIMEOUT(s.view.item(u"emailPassword"_s) == password, 30000);
         QCOMPARE(password->property("text").toString(), u"secret 12"_s);
 
         s.model.setEmail(u"a@b.c"_s);

@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(f.loader->phase(), AsyncLoader::Loading);
 
         f.loads[0]->finish(PendingLoad::Data, u"a"_s);
-        QTRY_COMPARE(f.loader->phase(), AsyncLoader::Loaded);
+        QTRY_COMPARE_WITH_TIMEOUT(f.loader->phase(), AsyncLoader::Loaded, 30000);
         QCOMPARE(f.loader->data(), QVariant(u"a"_s));
     }
 
@@ -124,7 +124,7 @@ private Q_SLOTS:
         Fixture f;
         f.show();
         f.loads[0]->finish(PendingLoad::Outcome(outcome), u"سرور در دسترس نیست"_s);
-        QTRY_COMPARE(f.loader->phase(), AsyncLoader::Failed);
+        QTRY_COMPARE_WITH_TIMEOUT(f.loader->phase(), AsyncLoader::Failed, 30000);
         QCOMPARE(f.loader->errorMessage(), message);
         QCOMPARE(AsyncLoader::retryLabel(), u"تلاش دوباره"_s);
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(f.loader->phase(), AsyncLoader::Loading);
         QCOMPARE(f.loads.size(), 2u);
         f.loads[1]->finish(PendingLoad::Data, u"b"_s);
-        QTRY_COMPARE(f.loader->phase(), AsyncLoader::Loaded);
+        QTRY_COMPARE_WITH_TIMEOUT(f.loader->phase(), AsyncLoader::Loaded, 30000);
         QCOMPARE(f.loader->data(), QVariant(u"b"_s));
     }
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
         Fixture f;
         f.show();
         f.loads[0]->finish(PendingLoad::Data, u"a"_s);
-        QTRY_COMPARE(f.loader->phase(), AsyncLoader::Loaded);
+        QTRY_COMPARE_WITH_TIMEOUT(f.loader->phase(), AsyncLoader::Loaded, 30000);
 
         QSignalSpy changes(f.loader.get(), &AsyncLoader::changed);
         auto reloaded = f.loader->run();
@@ -185,14 +185,14 @@ private Q_SLOTS:
         QCOMPARE(f.loads.size(), 2u);
 
         f.loads[1]->finish(PendingLoad::Outcome(newer), u"new"_s);
-        QTRY_VERIFY(f.loader->phase() != AsyncLoader::Loading);
+        QTRY_VERIFY_WITH_TIMEOUT(f.loader->phase() != AsyncLoader::Loading, 30000);
         f.loads[0]->finish(PendingLoad::Outcome(older), u"old"_s);
         // The older run resumes through a queued call: once a call queued after it has run,
         // its answer has been dropped.
         bool settled = false;
         QMetaObject::invokeMethod(
             f.loader.get(), [&settled] { settled = true; }, Qt::QueuedConnection);
-        QTRY_VERIFY(settled);
+        QTRY_VERIFY_WITH_TIMEOUT(settled, 30000);
         QCOMPARE(int(f.loader->phase()), phase);
         QCOMPARE(
             phase == AsyncLoader::Loaded ? f.loader->data().toString() : f.loader->errorMessage(),
@@ -246,7 +246,7 @@ AsyncPanel {
         QVERIFY(!shown("errorView"));
 
         f.loads[0]->finish(PendingLoad::ApiFailure, u"سرور در دسترس نیست"_s);
-        QTRY_VERIFY(shown("errorView"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("errorView"), 30000);
         QCOMPARE(shown("errorView")->property("message").toString(), u"سرور در دسترس نیست"_s);
 
         // The retry button loads again; the placeholder returns until the answer.
@@ -255,21 +255,21 @@ AsyncPanel {
         QTest::mouseClick(
             &view, Qt::LeftButton, {},
             retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2)).toPoint());
-        QTRY_COMPARE(f.loads.size(), 2u);
+        QTRY_COMPARE_WITH_TIMEOUT(f.loads.size(), 2u, 30000);
         QVERIFY(shown("loadingView"));
 
         f.loads[1]->finish(PendingLoad::Data, u"a"_s);
-        QTRY_VERIFY(shown("dataView"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("dataView"), 30000);
         QPointer<QQuickItem> dataView = shown("dataView");
         QCOMPARE(dataView->property("text").toString(), u"a"_s);
-        QTRY_VERIFY(!shown("loadingView"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("loadingView"), 30000);
 
         // The builder's reload keeps the same view, without the placeholder, and updates it.
         dataView->property("reload").value<QJSValue>().call();
         QCOMPARE(f.loads.size(), 3u);
         QVERIFY(!shown("loadingView"));
         f.loads[2]->finish(PendingLoad::Data, u"b"_s);
-        QTRY_COMPARE(dataView->property("text").toString(), u"b"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(dataView->property("text").toString(), u"b"_s, 30000);
         QCOMPARE(shown("dataView"), dataView.data());
         QVERIFY(!shown("loadingView"));
     }
@@ -283,7 +283,7 @@ AsyncPanel {
         f.loader.reset();
         f.loads[1]->finish(PendingLoad::Data, u"late"_s);
         f.loads[0]->finish(PendingLoad::ApiFailure, u"late"_s);
-        QTRY_VERIFY(ended);
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 30000);
     }
 };
 

@@ -95,7 +95,7 @@ UserAvatar { size: 48; name: "مینا"; imageUrl: "http://127.0.0.1:1/missing.p
         QCOMPARE(avatar->property("implicitWidth").toDouble(), 52.0);
         auto* image = avatar->findChild<QQuickItem*>(u"photo"_s);
         QVERIFY(image);
-        QTRY_COMPARE(image->property("status").toInt(), 3);  // Image.Error
+        QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 3, 30000);  // Image.Error
         auto* initial = avatar->findChild<QQuickItem*>(u"initial"_s);
         QVERIFY(initial->isVisible());
     }

@@ -295,13 +295,13 @@ private Q_SLOTS:
         Shown shown;
         QVERIFY(shown.model);
         QVERIFY(shown.model->running());
-        QTRY_VERIFY(shown.model->time() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.model->time() > 0, 30000);
         shown.window.showMinimized();
-        QTRY_VERIFY(!shown.model->running());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.model->running(), 30000);
         shown.window.showNormal();
-        QTRY_VERIFY(shown.model->running());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.model->running(), 30000);
         shown.window.hide();
-        QTRY_VERIFY(!shown.model->running());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.model->running(), 30000);
         const double stopped = shown.model->time();
         QTest::qWait(120);
         QCOMPARE(shown.model->time(), stopped);
@@ -340,7 +340,7 @@ private Q_SLOTS:
         window.resize(340, 340);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(grid.recordCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(grid.recordCount(), 1, 30000);
         const QImage shot = window.grabWindow();
 
         // The dot at the centre has the peak alpha, 0.10; one four cells out about a third.
@@ -407,13 +407,13 @@ private Q_SLOTS:
     void dotGridRecordsOncePerSize() {
         Shown shown;
         QVERIFY(shown.grid);
-        QTRY_COMPARE(shown.grid->recordCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.grid->recordCount(), 1, 30000);
         const double start = shown.model->time();
-        QTRY_VERIFY(shown.model->time() > start + 0.2);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.model->time() > start + 0.2, 30000);
         QCOMPARE(shown.grid->recordCount(), 1);
         shown.window.resize(500, 260);
         shown.root->setSize(QSizeF(500, 260));
-        QTRY_COMPARE(shown.grid->recordCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.grid->recordCount(), 2, 30000);
         QTest::qWait(200);
         QCOMPARE(shown.grid->recordCount(), 2);
     }

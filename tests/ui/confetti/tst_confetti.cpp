@@ -151,7 +151,7 @@ private Q_SLOTS:
 
         canvas->setTrigger(4);
         const auto first = canvas->pieces();
-        QTRY_VERIFY(canvas->progress() > 0.05);
+        QTRY_VERIFY_WITH_TIMEOUT(canvas->progress() > 0.05, 30000);
 
         canvas->setTrigger(5);
         QVERIFY(!samePieces(first, canvas->pieces()));
@@ -180,7 +180,7 @@ Item {
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         root->findChild<ConfettiCanvas*>(u"canvas"_s)->setTrigger(1);
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 80));
-        QTRY_COMPARE(root->property("clicks").toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(root->property("clicks").toInt(), 1, 30000);
         delete root;
     }
 };

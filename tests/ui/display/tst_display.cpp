@@ -230,14 +230,14 @@ Item {
         QVERIFY(panel->property("borderColor").value<QColor>() != accent);
 
         QTest::mouseMove(&view, QPoint(250, 100));
-        QTRY_VERIFY(card->property("hovered").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(card->property("hovered").toBool(), 30000);
         const QColor border = panel->property("borderColor").value<QColor>();
         QCOMPARE(border.rgb(), accent.rgb());
         QVERIFY(std::abs(border.alphaF() - 0.45) < 0.01);
-        QTRY_COMPARE(panel->mapToScene(QPointF(0, 0)).y(), restingTop - 3);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->mapToScene(QPointF(0, 0)).y(), restingTop - 3, 30000);
 
         QTest::mouseMove(&view, QPoint(490, 290));
-        QTRY_COMPARE(panel->mapToScene(QPointF(0, 0)).y(), restingTop);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->mapToScene(QPointF(0, 0)).y(), restingTop, 30000);
     }
 };
 

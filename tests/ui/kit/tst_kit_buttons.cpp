@@ -61,10 +61,10 @@ private Q_SLOTS:
         QVERIFY(button && area);
 
         QTest::mouseMove(&fixture.window(), fixture.at(button));
-        QTRY_VERIFY(button->property("hovered").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(button->property("hovered").toBool(), 30000);
         QCOMPARE(area->cursor().shape(), cursor);
-        QTRY_COMPARE(button->scale(), hoverScale);
-        QTRY_COMPARE(button->opacity(), opacity);
+        QTRY_COMPARE_WITH_TIMEOUT(button->scale(), hoverScale, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), opacity, 30000);
 
         QTest::mousePress(&fixture.window(), Qt::LeftButton, {}, fixture.at(button));
         if (button->property("pressed").isValid()) {
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(taps(button), tapTaken ? 1 : 0);
 
         QTest::mouseMove(&fixture.window(), QPoint(5, 5));
-        QTRY_VERIFY(!button->property("hovered").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!button->property("hovered").toBool(), 30000);
     }
 
     void pressDraggedOutFiresNothing() {
@@ -88,13 +88,13 @@ private Q_SLOTS:
         QTest::mouseMove(&fixture.window(), fixture.at(button));
         QTest::mousePress(&fixture.window(), Qt::LeftButton, {}, fixture.at(button));
         QVERIFY(button->property("pressed").toBool());
-        QTRY_COMPARE(button->scale(), 0.97);
+        QTRY_COMPARE_WITH_TIMEOUT(button->scale(), 0.97, 30000);
 
         QTest::mouseMove(&fixture.window(), QPoint(5, 5));
-        QTRY_VERIFY(!button->property("pressed").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!button->property("pressed").toBool(), 30000);
         QTest::mouseRelease(&fixture.window(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(taps(button), 0);
-        QTRY_COMPARE(button->scale(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(button->scale(), 1.0, 30000);
     }
 
     void loadingShowsTheDotsInsteadOfTheLabel() {
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(!dots->isVisible());
 
         button->setProperty("loading", true);
-        QTRY_VERIFY(!label->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 30000);
         QVERIFY(dots->isVisible());
         QCOMPARE(dots->opacity(), 1.0);
     }

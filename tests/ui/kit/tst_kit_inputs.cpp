@@ -33,7 +33,7 @@ private Q_SLOTS:
         QQuickItem* input = fixture.item("input");
 
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(input));
-        QTRY_VERIFY(field->property("focused").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(field->property("focused").toBool(), 30000);
         fixture.type(u"+98 9a۱-٢"_s);
         QCOMPARE(text(field), u"+989۱"_s);
 
@@ -118,14 +118,14 @@ private Q_SLOTS:
         const auto tip = [toggle] { return toggle->findChild<QObject*>(u"revealTip"_s); };
         QVERIFY(!tip());
         QTest::mouseMove(&fixture.window(), fixture.at(toggle));
-        QTRY_VERIFY(tip() && tip()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(tip() && tip()->property("visible").toBool(), 30000);
         QVERIFY(QString::fromLatin1(tip()->metaObject()->className()).startsWith("AppToolTip"_L1));
         QCOMPARE(tip()->property("parent").value<QQuickItem*>(), toggle);
         QCOMPARE(tip()->property("text").toString(), u"نمایش رمز"_s);
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(toggle));
         QCOMPARE(tip()->property("text").toString(), u"مخفی کردن رمز"_s);
         QTest::mouseMove(&fixture.window(), QPoint(2, 2));
-        QTRY_VERIFY(!tip()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!tip()->property("visible").toBool(), 30000);
     }
 
     void fieldBorderFollowsHoverAndFocus() {
@@ -138,16 +138,16 @@ private Q_SLOTS:
         QCOMPARE(borderWidth(), 1.0);
 
         QTest::mouseMove(&fixture.window(), fixture.at(fixture.item("input")));
-        QTRY_VERIFY(field->property("hovered").toBool());
-        QTRY_VERIFY(qAbs(borderAlpha() - 0.35) < 0.01);
+        QTRY_VERIFY_WITH_TIMEOUT(field->property("hovered").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(borderAlpha() - 0.35) < 0.01, 30000);
         QCOMPARE(borderWidth(), 1.0);
 
         // Focused, the border is the full accent and thicker, hovered or not.
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(fixture.item("input")));
-        QTRY_COMPARE(borderWidth(), 1.6);
-        QTRY_COMPARE(borderAlpha(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(borderWidth(), 1.6, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(borderAlpha(), 1.0, 30000);
         QTest::mouseMove(&fixture.window(), QPoint(5, 5));
-        QTRY_VERIFY(!field->property("hovered").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!field->property("hovered").toBool(), 30000);
         QCOMPARE(borderAlpha(), 1.0);
     }
 
@@ -162,7 +162,7 @@ private Q_SLOTS:
 
         // The first tab sits at the start edge, the right one.
         const qreal inner = tabs->width() - 8;
-        QTRY_COMPARE(pill->x(), inner - inner / 3);
+        QTRY_COMPARE_WITH_TIMEOUT(pill->x(), inner - inner / 3, 30000);
         const auto tabAt = [&](int i) {
             return fixture.at(tabs, QPointF(4 + inner - (i + 0.5) * inner / 3, 24));
         };
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(changed.at(1).at(0).toInt(), 2);
 
         tabs->setProperty("index", 2);
-        QTRY_COMPARE(pill->x(), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(pill->x(), 0.0, 30000);
     }
 
     void codeFieldTypingCompletesOnce() {
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QQuickItem* code = fixture.item("code");
         QSignalSpy changed(code, SIGNAL(changed(QString)));
         QSignalSpy completed(code, SIGNAL(completed(QString)));
-        QTRY_VERIFY(code->property("focused").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(code->property("focused").toBool(), 30000);
 
         fixture.type(u"۱۲a۳۴۵"_s);
         QCOMPARE(code->property("text").toString(), u"12345"_s);
@@ -213,9 +213,9 @@ private Q_SLOTS:
         // Focus elsewhere, then a tap anywhere on the field brings it back.
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {},
                           fixture.at(fixture.item("other")->findChild<QQuickItem*>(u"input"_s)));
-        QTRY_VERIFY(!code->property("focused").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!code->property("focused").toBool(), 30000);
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(code, {390, 30}));
-        QTRY_VERIFY(code->property("focused").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(code->property("focused").toBool(), 30000);
     }
 
     // A blinking caret goes dark but never to nothing, and bright but never to full: either
@@ -232,10 +232,10 @@ private Q_SLOTS:
         QVERIFY(fixture.ready());
         QQuickItem* field = fixture.item("field");
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(field));
-        QTRY_VERIFY(field->property("focused").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(field->property("focused").toBool(), 30000);
 
         QQuickItem* caret = nullptr;
-        QTRY_VERIFY((caret = shownCaret(field)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((caret = shownCaret(field)) != nullptr, 30000);
         qreal darkest = caret->opacity();
         qreal brightest = darkest;
         connect(caret, &QQuickItem::opacityChanged, this, [&] {

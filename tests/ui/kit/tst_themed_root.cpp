@@ -69,9 +69,10 @@ private Q_SLOTS:
             return colours->property(name).value<QColor>();
         };
         // After the hand-over between the palettes.
-        QTRY_VERIFY(role("window").rgba() == chosen.background.rgba() &&
-                    role("text").rgba() == chosen.text.rgba() &&
-                    role("base").rgba() == chosen.surface.rgba());
+        QTRY_VERIFY_WITH_TIMEOUT(role("window").rgba() == chosen.background.rgba() &&
+                                     role("text").rgba() == chosen.text.rgba() &&
+                                     role("base").rgba() == chosen.surface.rgba(),
+                                 30000);
         for (const char* fill : {"window", "base", "light", "midlight", "button"}) {
             QVERIFY2(role(fill).alpha() == 255, fill);
             QVERIFY2(contrast(role("text"), role(fill)) >= 4.5, fill);

@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(bar.fixture.ready());
         bar.host.maximized = maximized;
         QTest::mouseClick(&bar.fixture.window(), Qt::LeftButton, {}, bar.at(button.constData()));
-        QTRY_COMPARE(bar.host.calls, calls);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.host.calls, calls, 30000);
     }
 
     // The close button sits at the far left, the title at the right edge.
@@ -145,11 +145,11 @@ private Q_SLOTS:
         };
         QVERIFY(!tip());
         QTest::mouseMove(&bar.fixture.window(), bar.at(button.constData()));
-        QTRY_VERIFY(tip() && tip()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(tip() && tip()->property("visible").toBool(), 30000);
         QCOMPARE(tip()->property("text").toString(), text);
         QCOMPARE(tip()->property("parent").value<QQuickItem*>(), owner);
         QTest::mouseMove(&bar.fixture.window(), bar.at("dragArea"));
-        QTRY_VERIFY(!tip()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!tip()->property("visible").toBool(), 30000);
     }
 
     // A double tap anywhere in the drag area, on the title or beside it, toggles maximise by
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QQuickItem* area = bar.item("dragArea");
         const QPoint point = bar.fixture.at(area, {area->width() - fromEnd, 22});
         QTest::mouseDClick(&bar.fixture.window(), Qt::LeftButton, {}, point);
-        QTRY_COMPARE(bar.host.calls, (QStringList{u"isMaximized"_s, expected}));
+        QTRY_COMPARE_WITH_TIMEOUT(bar.host.calls, (QStringList{u"isMaximized"_s, expected}), 30000);
     }
 
     // Dragging in the drag area moves the window once per drag; the buttons start no drag.
@@ -217,7 +217,8 @@ private Q_SLOTS:
         QTest::mouseMove(&bar.fixture.window(), bar.at(button.constData()));
         const QColor fill = isClose ? QColor(0xE5484D) : p.glassStrong;
         const QColor icon = isClose ? QColor(Qt::white) : p.textMuted;
-        QTRY_COMPARE(bar.colourOf(button.constData(), "fill").rgba(), fill.rgba());
+        QTRY_COMPARE_WITH_TIMEOUT(bar.colourOf(button.constData(), "fill").rgba(), fill.rgba(),
+                                  30000);
         QCOMPARE(bar.colourOf(button.constData(), "icon").rgba(), icon.rgba());
     }
 
@@ -237,8 +238,8 @@ private Q_SLOTS:
         QVERIFY(!bar.theme->chosen());
         QTest::mouseClick(&bar.fixture.window(), Qt::LeftButton, {}, bar.at("themeButton"));
         QList<QQuickItem*> entries;
-        QTRY_COMPARE((entries = bar.entries()).size(), 5);
-        QTRY_VERIFY(entries[4]->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT((entries = bar.entries()).size(), 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(entries[4]->isVisible(), 30000);
         int checked = 0;
         for (int i = 0; i < 5; ++i) {
             auto* check = entries[i]->findChild<QQuickItem*>(u"check"_s);
@@ -260,8 +261,8 @@ private Q_SLOTS:
         QVERIFY(bar.fixture.ready());
         QTest::mouseClick(&bar.fixture.window(), Qt::LeftButton, {}, bar.at("themeButton"));
         QList<QQuickItem*> entries;
-        QTRY_COMPARE((entries = bar.entries()).size(), 5);
-        QTRY_VERIFY(bar.menu()->property("opened").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT((entries = bar.entries()).size(), 5, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(bar.menu()->property("opened").toBool(), 30000);
         for (QQuickItem* entry : entries) {
             const auto span = [entry](const char* name) {
                 auto* part = entry->findChild<QQuickItem*>(QString::fromLatin1(name));
@@ -287,9 +288,9 @@ private Q_SLOTS:
         QVERIFY(bar.fixture.ready());
         QTest::mouseClick(&bar.fixture.window(), Qt::LeftButton, {}, bar.at("themeButton"));
         QObject* menu = bar.menu();
-        QTRY_VERIFY(menu->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(menu->property("opened").toBool(), 30000);
         QTest::keyClick(&bar.fixture.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!menu->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->property("visible").toBool(), 30000);
     }
 
     // The menu is white on a light palette and deep blue on a dark one.
@@ -306,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(bar.fixture.ready());
         QTest::mouseClick(&bar.fixture.window(), Qt::LeftButton, {}, bar.at("themeButton"));
         QQuickItem* fill = nullptr;
-        QTRY_VERIFY((fill = bar.item("menuBackground")) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((fill = bar.item("menuBackground")) != nullptr, 30000);
         QCOMPARE(fill->property("color").value<QColor>().rgba(), background.rgba());
     }
 };

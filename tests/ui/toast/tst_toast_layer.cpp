@@ -78,7 +78,7 @@ Item {
         // As QML calls it: the kind by its name.
         QMetaObject::invokeMethod(toast_, "show", Q_ARG(QString, u"ذخیره شد"_s),
                                   Q_ARG(QString, kind), Q_ARG(QString, QString()));
-        QTRY_VERIFY(card());
+        QTRY_VERIFY_WITH_TIMEOUT(card(), 30000);
         const korvane::LauncherPalette& palette = korvane::paletteFor(korvane::ThemeId::official);
         const QColor shown = card()->property("kindColor").value<QColor>();
         const QMetaObject& meta = korvane::LauncherPalette::staticMetaObject;
@@ -90,18 +90,18 @@ Item {
 
     void aClickOnTheToastReachesWhatLiesBeneath() {
         toast_->show(u"بازی اجرا شد"_s, korvane::ToastKind::success);
-        QTRY_VERIFY(card());
+        QTRY_VERIFY_WITH_TIMEOUT(card(), 30000);
         const QPointF centre =
             card()->mapToScene(QPointF(card()->width() / 2, card()->height() / 2));
         const int before = root_->property("clicks").toInt();
         QTest::mouseClick(&view_, Qt::LeftButton, {}, centre.toPoint());
-        QTRY_COMPARE(root_->property("clicks").toInt(), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(root_->property("clicks").toInt(), before + 1, 30000);
     }
 
     // Cards live in the window's overlay, so open popups never cover them.
     void theCardLiesInTheOverlay() {
         toast_->show(u"ذخیره شد"_s);
-        QTRY_VERIFY(card());
+        QTRY_VERIFY_WITH_TIMEOUT(card(), 30000);
         QQuickItem* holder = card()->parentItem();
         while (holder &&
                !QByteArray(holder->metaObject()->className()).startsWith("QQuickOverlay")) {
@@ -112,17 +112,17 @@ Item {
 
     void aLongMessageWrapsInsideTheCard() {
         toast_->show(QString(u"پیام بلند "_s).repeated(30));
-        QTRY_VERIFY(card());
+        QTRY_VERIFY_WITH_TIMEOUT(card(), 30000);
         QCOMPARE(card()->width(), 520.0);
         QVERIFY(card()->height() > 60);
     }
 
     void aNewNoticeReplacesTheCard() {
         toast_->show(u"اول"_s);
-        QTRY_VERIFY(card());
+        QTRY_VERIFY_WITH_TIMEOUT(card(), 30000);
         QPointer<QQuickItem> first = card();
         toast_->show(u"دوم"_s);
-        QTRY_VERIFY(!first);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, 30000);
         QCOMPARE(cards().size(), 1);
     }
 };

@@ -85,7 +85,8 @@ bool fadeEnds(ManualAnimationDriver& driver, QQuickItem& flow) {
 // Until the moment a stage's model was once deleted after it left, however its view fared.
 void pastTheOldRetireDeadline() {
     bool passed = false;
-    QTimer::singleShot(AppFlowModel::kRetireAfter * 11 / 10, Qt::PreciseTimer,
+    QObject reference;
+    QTimer::singleShot(AppFlowModel::kRetireAfter * 11 / 10, Qt::PreciseTimer, &reference,
                        [&passed] { passed = true; });
     QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
 }

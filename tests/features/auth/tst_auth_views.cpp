@@ -327,7 +327,8 @@ private Q_SLOTS:
 
         // Held mid-fade past the moment a left form was once deleted, however its view fared.
         bool passed = false;
-        QTimer::singleShot(AuthTiming{}.formRetire * 11 / 10, Qt::PreciseTimer,
+        QObject reference;
+        QTimer::singleShot(AuthTiming{}.formRetire * 11 / 10, Qt::PreciseTimer, &reference,
                            [&passed] { passed = true; });
         QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
         QVERIFY(view);

@@ -72,7 +72,11 @@ struct SignedInWindow : PlatformSession {
         window.show();
     }
 
-    ~SignedInWindow() { flow.reset(); }
+    // The session still waits for open requests after the stand-in is gone: they get a 404.
+    ~SignedInWindow() {
+        flow.reset();
+        server.setHandler({});
+    }
 
     // The requests sent for the dashboard's cards, sorted: method and path.
     QList<QByteArray> cardRequests() const {

@@ -111,7 +111,8 @@ private Q_SLOTS:
         Toast toast(1000ms, 1000ms);
         toast.show(u"first"_s);
         const int first = toast.generation();
-        QTest::qWait(500);
+        const auto halfway = lookAfter(toast, 500ms);
+        QTRY_VERIFY_WITH_TIMEOUT(halfway->taken, 30000);
         toast.show(u"second"_s, ToastKind::success);
         QVERIFY(toast.generation() != first);
         QCOMPARE(toast.message(), u"second"_s);

@@ -7,12 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace korvane {
 namespace {
-
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 struct GlowMotion {
     double ampX, ampY, freqX, freqY, phase;
@@ -50,7 +47,7 @@ QList<BackdropParticle> BackdropModel::makeParticles() {
         p.y = random.generateDouble();
         p.size = 0.8 + 1.8 * random.generateDouble();
         p.speed = 0.012 + 0.03 * random.generateDouble();
-        p.phase = kTwoPi * random.generateDouble();
+        p.phase = BackdropParticle::kFullPhase * random.generateDouble();
         p.depth = 0.3 + 0.9 * random.generateDouble();
         particles.append(p);
     }

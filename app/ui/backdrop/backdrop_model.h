@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QSizeF>
 
+#include <numbers>
+
 #include "animation_gate.h"
 #include "ui/motion/decorative_ticker.h"
 
@@ -15,11 +17,13 @@ namespace korvane {
 
 // One rising dot of the backdrop; fixed once made.
 struct BackdropParticle {
+    static constexpr double kFullPhase = 2 * std::numbers::pi;
+
     double x;      // 0..1 of the width at time 0
     double y;      // 0..1 of the height at time 0
     double size;   // radius in pixels
     double speed;  // heights per second
-    double phase;  // 0..2π
+    double phase;  // 0 up to kFullPhase
     double depth;  // parallax factor
 };
 

@@ -4,7 +4,6 @@
 #include <QSGMaterial>
 
 #include <cstring>
-#include <numbers>
 
 #include "ui/backdrop/backdrop_vignette.h"
 
@@ -13,7 +12,6 @@ using namespace Qt::StringLiterals;
 namespace korvane {
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 // The shaders' arrays hold this many particles.
 constexpr int kParticles = 46;
 static_assert(BackdropModel::kParticleCount == kParticles);
@@ -168,7 +166,7 @@ QSGNode* BackdropParticles::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) 
         const BackdropParticle& p = particles[i];
         const QPointF centre = BackdropModel::particleCentre(p, size(), t, lean);
         // Between the accents by its phase, then as it shows through the vignette.
-        const double share = p.phase / kTwoPi;
+        const double share = p.phase / BackdropParticle::kFullPhase;
         const double veiled = vignette_.alphaF() * BackdropVignette::strength(centre, size());
         const float tint[3] = {mix(accent_.redF(), accent2_.redF(), share),
                                mix(accent_.greenF(), accent2_.greenF(), share),

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "core/update/installer_download.h"
@@ -72,17 +74,11 @@ private:
     QTcpServer server_;
 };
 
-qint64 residentBytes() {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() * 1024;
-        }
-    }
-    return 0;
+// What the heap holds in every thread's arena. Resident memory would also count what the
+// allocator keeps after a free, which depends on how the threads happened to interleave.
+qint64 heapBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<qint64>(heap.uordblks + heap.hblkhd);
 }
 
 }  // namespace
@@ -114,12 +110,12 @@ private Q_SLOTS:
             bool finished = false;
             connect(&download, &korvane::InstallerDownload::finished, this,
                     [&] { finished = true; });
-            const qint64 before = residentBytes();
+            const qint64 before = heapBytesInUse();
             QDeadlineTimer deadline(60s);
             while (!finished && !deadline.hasExpired()) {
                 // The UI thread drawing a heavy frame: nothing is read meanwhile.
                 QThread::msleep(50);
-                peak = std::max(peak, residentBytes() - before);
+                peak = std::max(peak, heapBytesInUse() - before);
                 QCoreApplication::processEvents();
             }
             return std::pair{finished && download.failure().isEmpty(), download.digest()};
@@ -132,9 +128,8 @@ private Q_SLOTS:
         QCOMPARE(digest.toLatin1(), expected);
         QCOMPARE(QFileInfo(dir.filePath(u"partial"_s)).size(), kSize);
 #ifdef __SANITIZE_ADDRESS__
-        // The address checker's allocator keeps freed blocks in quarantine, so resident memory
-        // no longer shows what the download holds.
-        QSKIP("resident memory is not measured under the address checker");
+        // The address checker's allocator keeps its own books.
+        QSKIP("the heap is not measured under the address checker");
 #endif
         QVERIFY2(peak < 16 * 1024 * 1024, qPrintable(QString::number(peak)));
     }

@@ -29,7 +29,12 @@ struct PlatformSession {
     Session session{*prefs, api, secrets};
 
     // What a test started and left running (the account summary's loads, a poll) ends here.
-    ~PlatformSession() { finishOpenRequests(http); }
+    // A test's handler may reach into the fixture around this one, which is gone by now: late
+    // requests get the routes or a 404.
+    ~PlatformSession() {
+        server.setHandler({});
+        finishOpenRequests(http);
+    }
 
     void signIn() {
         korvane::test::waitFor(

@@ -1,5 +1,5 @@
 #include <QCryptographicHash>
-#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>

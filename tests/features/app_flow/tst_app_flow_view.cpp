@@ -5,8 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTimer>
 
+#include <let_periods_pass.h>
 #include <manual_animation_driver.h>
 #include <visual_tree.h>
 
@@ -84,11 +84,7 @@ bool fadeEnds(ManualAnimationDriver& driver, QQuickItem& flow) {
 
 // Until the moment a stage's model was once deleted after it left, however its view fared.
 void pastTheOldRetireDeadline() {
-    bool passed = false;
-    QObject reference;
-    QTimer::singleShot(AppFlowModel::kRetireAfter * 11 / 10, Qt::PreciseTimer, &reference,
-                       [&passed] { passed = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
+    korvane::test::letPeriodsPass(AppFlowModel::kRetireAfter * 11 / 10, 1);
 }
 
 QString shownUserName(QQuickItem& stage) {

@@ -7,11 +7,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <fake_host_services.h>
 #include <fake_platform_server.h>
 #include <generous_bounds.h>
+#include <let_periods_pass.h>
 #include <manual_animation_driver.h>
 #include <memory_secret_store.h>
 #include <visual_tree.h>
@@ -326,11 +326,7 @@ private Q_SLOTS:
         driver.advanceBy(100);
 
         // Held mid-fade past the moment a left form was once deleted, however its view fared.
-        bool passed = false;
-        QObject reference;
-        QTimer::singleShot(AuthTiming{}.formRetire * 11 / 10, Qt::PreciseTimer, &reference,
-                           [&passed] { passed = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(passed, 30000);
+        korvane::test::letPeriodsPass(AuthTiming{}.formRetire * 11 / 10, 1);
         QVERIFY(view);
         QVERIFY(login);
 

@@ -72,11 +72,7 @@ struct SignedInWindow : PlatformSession {
         window.show();
     }
 
-    // The session still waits for open requests after the stand-in is gone: they get a 404.
-    ~SignedInWindow() {
-        flow.reset();
-        server.setHandler({});
-    }
+    ~SignedInWindow() { flow.reset(); }
 
     // The requests sent for the dashboard's cards, sorted: method and path.
     QList<QByteArray> cardRequests() const {

@@ -93,8 +93,6 @@ struct DemoDashboard {
              {u"width"_s, width}})));
         error = component.errorString();
     }
-    // The session still waits for open requests after the stand-in is gone: they get a 404.
-    ~DemoDashboard() { f.server.setHandler({}); }
 
     // Shown, so that the columns lay their cards out; right to left as the launcher's root
     // lays out when asked.

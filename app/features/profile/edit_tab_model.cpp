@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include <functional>
-#include <stdexcept>
 
 #include "core/api/api_client.h"
 #include "core/async/detached.h"
@@ -36,26 +35,35 @@ ProfileChanges imageChange(const QString& kind, const QString& url) {
     return changes;
 }
 
-// The picked image's bytes; none when it is no regular file (a pipe or a device may never end)
-// or larger than allowed. One byte more than allowed is read, so a file that grew after it was
-// picked is refused too, and nothing larger is ever held.
-std::optional<QByteArray> readImageFile(const QString& path) {
+// A picked image: its bytes, or the toast that says why there are none.
+struct PickedImage {
+    QByteArray bytes;
+    QString refusal;
+};
+
+// Only a regular file is read (a pipe or a device may never end); one that cannot be opened or
+// read, or is gone since it was picked, is refused as unreadable. One byte more than allowed is
+// read, so a file that grew after it was picked is refused too, and nothing larger is ever held.
+PickedImage readImageFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
-        return std::nullopt;
+        return {{}, profile_texts::kImageUnreadable};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("the picked file cannot be read");
+        return {{}, profile_texts::kImageUnreadable};
     }
     QByteArray bytes = file.read(kMaxImageBytes + 1);
-    if (bytes.size() > kMaxImageBytes) {
-        return std::nullopt;
+    if (file.error() != QFileDevice::NoError) {
+        return {{}, profile_texts::kImageUnreadable};
     }
-    return bytes;
+    if (bytes.size() > kMaxImageBytes) {
+        return {{}, profile_texts::kImageTooLarge};
+    }
+    return {std::move(bytes), {}};
 }
 
 // A picked file may be large or on a slow drive: read on a thread of its own.
-QCoro::Task<std::optional<QByteArray>> readImageHere(QString path) {
+QCoro::Task<PickedImage> readImageHere(QString path) {
     co_return readImageFile(path);
 }
 
@@ -65,17 +73,17 @@ std::function<bool()> shownWhile(QPointer<EditTabModel> tab) {
 
 QCoro::Task<> uploadImage(ProfileServices services, QPointer<ProfilePageModel> page,
                           QPointer<EditTabModel> tab, QString kind, QString path) {
-    auto reading = onWorkerThread(
-        std::function<QCoro::Task<std::optional<QByteArray>>()>(std::bind(readImageHere, path)));
-    const std::optional<QByteArray> bytes = co_await std::move(reading);
-    if (!bytes) {
+    auto reading =
+        onWorkerThread(std::function<QCoro::Task<PickedImage>()>(std::bind(readImageHere, path)));
+    const PickedImage image = co_await std::move(reading);
+    if (!image.refusal.isEmpty()) {
         if (tabShown(tab)) {
-            services.toast(profile_texts::kImageTooLarge, ToastKind::error);
+            services.toast(image.refusal, ToastKind::error);
         }
         co_return;
     }
     // Only the name: the folders above it are nobody else's business.
-    auto uploading = authorised(services.signIn, &ApiClient::uploadImage, kind, *bytes,
+    auto uploading = authorised(services.signIn, &ApiClient::uploadImage, kind, image.bytes,
                                 QFileInfo(path).fileName());
     const QString url = co_await std::move(uploading);
     auto saving = authorised(services.signIn, &ApiClient::updateProfile, imageChange(kind, url));

@@ -65,6 +65,7 @@ inline const QString kReset = QStringLiteral("بازنشانی");
 inline const QString kUnsaved = QStringLiteral("تغییرات ذخیره\u200Cنشده داری.");
 inline const QString kImageFileType = QStringLiteral("تصویر");
 inline const QString kImageTooLarge = QStringLiteral("حجم تصویر نباید بیشتر از ۲۰ مگابایت باشد");
+inline const QString kImageUnreadable = QStringLiteral("این فایل خوانده نمی\u200Cشود");
 
 // Linked-accounts tabs.
 inline const QString kGamesListCard = QStringLiteral("حساب\u200Cهای وصل\u200Cشده");

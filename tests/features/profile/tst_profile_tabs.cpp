@@ -162,10 +162,11 @@ private Q_SLOTS:
     }
 
     // Cancelling, a refused upload, a file over 20 MB (also one that grows once the upload
-    // started), a pipe, and an answer that is no platform failure: only the refused upload and
-    // the refused files are toasted; every case ends the upload.
+    // started), a file that cannot be read (no regular file, no permission, removed once picked)
+    // and an answer that is no platform failure: only the refused upload and the refused files
+    // are toasted, each with its own reason; every case ends the upload.
     void uploadFailures_data() {
-        QTest::addColumn<QString>("file");  // "regular", "grows" or "pipe"; empty: cancelled
+        QTest::addColumn<QString>("file");  // how the picked file is made; empty: cancelled
         QTest::addColumn<qint64>("size");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("answer");
@@ -173,6 +174,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");  // empty: none
 
         const QString tooLarge = u"حجم تصویر نباید بیشتر از ۲۰ مگابایت باشد"_s;
+        const QString unreadable = u"این فایل خوانده نمی\u200Cشود"_s;
         const qint64 overLimit = 20 * 1024 * 1024 + 1;
         QTest::newRow("cancelled")
             << QString() << qint64(0) << 200 << QByteArray() << 0 << QString();
@@ -183,7 +185,13 @@ private Q_SLOTS:
             << u"regular"_s << overLimit << 200 << QByteArray() << 0 << tooLarge;
         QTest::newRow("grows past 20 MB once the upload started")
             << u"grows"_s << overLimit << 200 << QByteArray() << 0 << tooLarge;
-        QTest::newRow("pipe") << u"pipe"_s << qint64(4) << 200 << QByteArray() << 0 << tooLarge;
+        QTest::newRow("pipe") << u"pipe"_s << qint64(4) << 200 << QByteArray() << 0 << unreadable;
+        QTest::newRow("folder") << u"folder"_s << qint64(0) << 200 << QByteArray() << 0
+                                << unreadable;
+        QTest::newRow("no permission")
+            << u"unreadable"_s << qint64(4) << 200 << QByteArray() << 0 << unreadable;
+        QTest::newRow("removed once picked")
+            << u"removed"_s << qint64(4) << 200 << QByteArray() << 0 << unreadable;
         QTest::newRow("not JSON") << u"regular"_s << qint64(4) << 200 << QByteArray("<html>") << 1
                                   << QString();
     }
@@ -198,11 +206,17 @@ private Q_SLOTS:
         QFile writer;
         if (file == u"regular"_s) {
             f.picked = f.pickedFile(u"pic.png"_s, size);
-        } else if (file == u"grows"_s) {
+        } else if (file == u"grows"_s || file == u"removed"_s) {
             f.picked = f.pickedFile(u"pic.png"_s);
             const QString path = *f.picked;
-            QObject::connect(&f.tab, &EditTabModel::uploadingChanged, &f.tab,
-                             [path, size] { QFile(path).resize(size); });
+            const bool grows = file == u"grows"_s;
+            QObject::connect(&f.tab, &EditTabModel::uploadingChanged, &f.tab, [path, size, grows] {
+                if (grows) {
+                    QFile(path).resize(size);
+                } else {
+                    QFile::remove(path);
+                }
+            });
         } else if (file == u"pipe"_s) {
             f.picked = f.dir.filePath(u"pic.png"_s);
             QCOMPARE(::mkfifo(QFile::encodeName(*f.picked).constData(), 0600), 0);
@@ -210,6 +224,16 @@ private Q_SLOTS:
             writer.setFileName(*f.picked);
             QVERIFY(writer.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
             QCOMPARE(writer.write("data"), 4);
+        } else if (file == u"folder"_s) {
+            f.picked = f.dir.filePath(u"pic.png"_s);
+            QVERIFY(QDir(f.dir.path()).mkdir(u"pic.png"_s));
+        } else if (file == u"unreadable"_s) {
+            f.picked = f.pickedFile(u"pic.png"_s, size);
+            QVERIFY(QFile::setPermissions(*f.picked, QFileDevice::WriteOwner));
+            if (QFile(*f.picked).open(QIODevice::ReadOnly)) {
+                // Permissions bind no administrator: a regular file whose every read fails.
+                f.picked = u"/proc/self/mem"_s;
+            }
         }
         auto running = f.tab.pickAndUploadTask(u"avatar"_s);
         QTRY_VERIFY_WITH_TIMEOUT(running.isReady(), 60000);

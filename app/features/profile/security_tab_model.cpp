@@ -2,6 +2,7 @@
 
 #include "core/channels/website_links.h"
 #include "features/profile/profile_texts.h"
+#include "ui/text/text_helpers.h"
 
 namespace korvane {
 
@@ -28,8 +29,8 @@ QVariantMap item(const QString& icon, const QString& label, const QString& value
 QVariantList securityItems(const UserProfile& profile) {
     return {
         item(u"phone_iphone_rounded"_s, profile_texts::kPhone,
-             profile.phone.value_or(profile_texts::kMissingValue), profile.phoneVerified,
-             !profile.phone),
+             profile.phone ? toPersianDigits(*profile.phone) : profile_texts::kMissingValue,
+             profile.phoneVerified, !profile.phone),
         item(u"mail_rounded"_s, profile_texts::kEmail,
              profile.email.value_or(profile_texts::kMissingValue), profile.emailVerified,
              !profile.email),

@@ -386,9 +386,9 @@ private Q_SLOTS:
                                  << QStringList{u"ثبت نشده"_s, u"ثبت نشده"_s, u"ثبت نشده"_s};
         QTest::newRow("everything")
             << QByteArray(R"({"phone":"09120000000","phoneVerified":true,
-                                               "email":"a@b.ir","emailVerified":false,
+                                               "email":"a1@b.ir","emailVerified":false,
                                                "hasPassword":true})")
-            << QStringList{u"09120000000"_s, u"a@b.ir"_s,
+            << QStringList{u"۰۹۱۲۰۰۰۰۰۰۰"_s, u"a1@b.ir"_s,
                            u"\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022"_s}
             << QStringList{u"تأییدشده"_s, u"تأییدنشده"_s, u"تأییدشده"_s};
     }

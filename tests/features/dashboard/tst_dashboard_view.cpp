@@ -9,6 +9,7 @@
 #include <platform.h>
 #include <visual_tree.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "dashboard_fixture.h"
@@ -163,6 +164,26 @@ private Q_SLOTS:
         QCOMPARE(name->property("text").toString(), u"DemoPlayer"_s);
         QCOMPARE(name->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
         QCOMPARE(library->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+    }
+
+    // The first friend of the strip starts where the heading above it does, at the card's start
+    // edge; the gap after each friend lies on its end side.
+    void friendsStripStartsAtTheHeading() {
+        DemoDashboard d(1200);
+        QVERIFY2(d.page, qPrintable(d.error));
+        QQuickWindow window;
+        QVERIFY(d.showIn(window, 2000, true));
+        QList<QQuickItem*> friends;
+        QTRY_COMPARE_WITH_TIMEOUT((friends = itemsNamed(d.page.get(), u"friend"_s)).size(), 3,
+                                  30000);
+        QQuickItem* heading = itemsNamed(d.page.get(), u"friendsHeading"_s).first();
+        const auto rightEdge = [&d](QQuickItem* item) {
+            return item->mapToItem(d.page.get(), QPointF(item->width(), 0)).x();
+        };
+        QQuickItem* first = *std::max_element(
+            friends.begin(), friends.end(),
+            [&](QQuickItem* a, QQuickItem* b) { return rightEdge(a) < rightEdge(b); });
+        QCOMPARE(rightEdge(first), rightEdge(heading));
     }
 
     // Stat tiles of one row share one height: the points tile's rank line makes it the

@@ -94,6 +94,7 @@ SectionCard {
                     visible: view.value.friendsHeading !== ""
 
                     AppText {
+                        objectName: "friendsHeading"
                         width: parent.width
                         text: view.value.friendsHeading
                         size: 12.5
@@ -117,10 +118,13 @@ SectionCard {
 
                             required property var modelData
 
+                            // The gap follows each friend, on its end side.
                             width: 54 + 12
                             height: 72
 
                             Column {
+                                objectName: "friend"
+                                anchors.left: parent.left
                                 width: 54
                                 spacing: 3
 

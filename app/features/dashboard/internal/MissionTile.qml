@@ -14,6 +14,8 @@ Item {
     readonly property var p: PaletteScope.palette
     readonly property color tint: mission.color
     readonly property bool hovered: hover.hovered
+    // Every fill the tile takes over its card: resting, hovered and claimable.
+    readonly property var tileFills: Contrast.paint([p.glass, p.glassStrong, withAlpha(p.accent, 0.10)], Contrast.card(p))
 
     function withAlpha(c, a) {
         return Qt.rgba(c.r, c.g, c.b, a);
@@ -149,6 +151,7 @@ Item {
                     visible: root.mission.tokensText !== ""
                     label: root.mission.tokensText
                     color: "#FFB84D"
+                    behind: root.tileFills
                     icon: "toll_rounded"
                 }
                 Item {

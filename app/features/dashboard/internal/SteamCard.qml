@@ -114,7 +114,7 @@ SectionCard {
                                     size: 22
                                     weight: 900
                                     lineHeightFactor: 1.1
-                                    color: "#66C0F4"
+                                    color: Contrast.readable("#66C0F4", Contrast.card(root.p), 22, root.p.text)
                                 }
                                 AppText {
                                     anchors.horizontalCenter: parent.horizontalCenter

@@ -8,6 +8,7 @@ SectionCard {
 
     required property DashboardModel page
     readonly property StreakCardModel model: page.createStreakCard(root)
+    readonly property var p: PaletteScope.palette
 
     title: DashboardTexts.streakTitle
     icon: "local_fire_department_rounded"
@@ -37,7 +38,7 @@ SectionCard {
                             value: view.value.currentStreak
                             size: 44
                             weight: 900
-                            color: "#FF8A3D"
+                            color: Contrast.readable("#FF8A3D", Contrast.card(root.p), 44, root.p.text)
                             lineHeightFactor: 1.1
                         }
                         AppText {
@@ -54,6 +55,7 @@ SectionCard {
                         anchors.bottomMargin: 8
                         label: view.value.recordText
                         color: "#FFC857"
+                        behind: Contrast.card(root.p)
                         icon: "emoji_events_rounded"
                     }
                 }

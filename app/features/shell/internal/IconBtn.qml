@@ -81,7 +81,9 @@ Item {
                     size: 10.5
                     weight: 800
                     lineHeightFactor: 1.1
-                    color: "white"
+                    // White where it reads on the badge's fill; on the dark palettes' light red
+                    // it darkens towards the page until it does.
+                    color: Contrast.readable("white", [button.p.danger], 10.5, button.p.background)
                     text: button.badge
                 }
             }

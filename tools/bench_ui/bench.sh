@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
-# Compares the launcher with a bare Qt Quick window of the same size (bench_ui_bare), both pinned
-# to the same cores on a virtual display with a small window manager, interleaved over rounds:
-# time to the window mapped and to its first drawn frame (with the shader caches warm, and empty),
-# resident and proportional memory after 10 s idle, and CPU seconds per second and frames per
-# second while shown and idle and while minimised, on the theme picker and the sign-in screen, and,
-# with a development build (build-dev), on the home stage: there the launcher starts signed in
-# against the stand-in platform, from a keyring that holds the demo account's refresh token.
+# Compares the launcher with a bare Qt Quick window of the same size that is drawn again on the
+# launcher's decorative cadence (bench_ui_bare), both pinned to the same cores on a virtual
+# display with a small window manager, interleaved over rounds: time to the window mapped and to
+# its first drawn frame (with the shader caches warm, and empty), resident and proportional
+# memory after 10 s idle, and CPU seconds per second and frames per second while shown and idle,
+# while fully covered by a full-screen window (bench_ui_cover, as a game started from the library)
+# and while minimised, and the CPU per frame under Qt's null graphics backend (the program's own
+# work, without the rasteriser's), on the theme picker and the sign-in screen, and, with a
+# development build (build-dev), on the home stage: there the launcher starts signed in against
+# the stand-in platform, from a keyring that holds the demo account's refresh token.
 # The other stages start with that keyring emptied, and the stand-in offers no update, so that
 # both builds show the same screens on them.
+# Given OTHER (another build folder) or OTHER_ENV, a second launcher runs in every round beside
+# the first: the launcher of OTHER (default the same build) with OTHER_ENV added to its
+# environment, so that a change is measured before and after in one interleaved run.
 # Prints the medians side by side with their ratios. A benchmark, not a test.
 # Needs Xvfb, openbox, xdotool and dbus-daemon, and for the home stage gnome-keyring-daemon; the
-# build folder needs bench_ui_bare, bench_ui_watch, bench_ui_sign_in and fake-platform (built with
-# the tools).
+# build folder needs bench_ui_bare, bench_ui_watch, bench_ui_cover, bench_ui_null_graphics,
+# bench_ui_sign_in and fake-platform (built with the tools).
 # Run as root, the whole benchmark runs in a network namespace of its own, so that its stand-in
 # platform cannot meet another one on the same port.
 # Usage: tools/bench_ui/bench.sh [build folder] [rounds]
-#   CORES=0,1   the cores both programs are pinned to
+#   CORES=0,1   the cores the programs are pinned to
 #   IDLE=10     seconds from the start to the memory reading
 #   SPAN=5      seconds of each CPU and frame measurement
+#   PHASES="shown covered minimised null"   the measurements taken (start-up and memory always)
+#   OTHER=<build folder>, OTHER_ENV="NAME=value ..."   the second launcher
 #   LAUNCHES=n  instead: n launches of the launcher, start-up only, counting windows never drawn
 set -euo pipefail
 source "$(dirname "$0")/../headless.sh"
@@ -28,6 +36,12 @@ cores=${CORES:-0,1}
 idle=${IDLE:-10}
 span=${SPAN:-5}
 launches=${LAUNCHES:-0}
+phases=" ${PHASES:-shown covered minimised null} "
+other_env=${OTHER_ENV:-}
+other=""
+if [[ -n "${OTHER:-}" || -n "$other_env" ]]; then
+    other=$(realpath "${OTHER:-$build}")
+fi
 
 for tool in Xvfb openbox xdotool dbus-daemon taskset; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
@@ -38,6 +52,10 @@ api=$(stand_in_port "$build")
 platform_port=""
 if [[ -n "$api" && -x "$build/bin/fake-platform" ]] && command -v gnome-keyring-daemon >/dev/null; then
     platform_port=$api
+    if [[ -n "$other" && "$(stand_in_port "$other")" != "$api" ]]; then
+        echo "$other is not a development build for the same stand-in port" >&2
+        exit 1
+    fi
     own_network "$build" "$rounds"
 else
     echo "home stage left out: $build is no development build with the stand-in platform" >&2
@@ -67,9 +85,10 @@ warm_cache="$work/cache"
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 frames() { grep -ciE "frame rendered (in|with)" "$1" || true; }
 
-# Starts one program with a fresh home on the given stage. Sets pid, window, mapped and drawn.
+# Starts one program (bare, launcher or other) with a fresh home on the given stage; with a
+# fourth argument "null", under the null graphics backend. Sets pid, window, mapped and drawn.
 start() {
-    local program=$1 stage=$2 cache=$3 run
+    local program=$1 stage=$2 cache=$3 graphics=${4:-} run
     run=$(mktemp -d -p "$work")
     export HOME="$run" XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/share"
     export XDG_RUNTIME_DIR="$run/run" XDG_CACHE_HOME="$cache"
@@ -78,7 +97,7 @@ start() {
     [[ "$stage" == picker ]] && chosen=false
     # The launcher restores the session the keyring holds (and leaves a fresh one there): only
     # the home stage may start with one.
-    if [[ -n "$platform_port" && "$program" == launcher ]]; then
+    if [[ -n "$platform_port" && "$program" != bare ]]; then
         if [[ "$stage" == home ]]; then
             "$build/bin/bench_ui_sign_in" || {
                 echo "no session for the home stage: the stand-in refused the demo sign-in" >&2
@@ -91,10 +110,19 @@ start() {
     printf '[General]\nlauncher.themeChosen=%s\n' "$chosen" \
         >"$XDG_CONFIG_HOME/Korvane Games/Korvane Games Launcher.conf"
     log="$run/log"
-    local binary="$build/bin/korvane_launcher"
+    local binary="$build/bin/korvane_launcher" environment=() watch=()
     [[ "$program" == bare ]] && binary="$build/bin/bench_ui_bare"
-    read -r pid mapped drawn window < <("$build/bin/bench_ui_watch" 15 taskset -c "$cores" \
-        "$binary" 2>"$log")
+    if [[ "$program" == other ]]; then
+        binary="$other/bin/korvane_launcher"
+        read -r -a environment <<<"$other_env"
+    fi
+    # Nothing is drawn into the window under the null backend: it counts once mapped.
+    if [[ "$graphics" == null ]]; then
+        environment+=("LD_PRELOAD=$build/bin/libbench_ui_null_graphics.so")
+        watch=(--mapped)
+    fi
+    read -r pid mapped drawn window < <("$build/bin/bench_ui_watch" "${watch[@]}" 15 \
+        taskset -c "$cores" env "${environment[@]}" "$binary" 2>"$log")
 }
 
 stop() {
@@ -114,9 +142,32 @@ measure() {
         'BEGIN { printf "%.3f %.1f\n", c / t / s, f / s }'
 }
 
+# Measures one phase; appends its CPU, frames and, when any were drawn, CPU per frame.
+record() {  # program, stage, phase
+    local cpu fps
+    read -r cpu fps < <(measure)
+    {
+        echo "$1 $2 cpu_$3 $cpu"
+        echo "$1 $2 fps_$3 $fps"
+        awk -v c="$cpu" -v f="$fps" \
+            'BEGIN { if (f > 0) printf "%s %s cpu_per_frame_%s %.2f\n", "'"$1"'", "'"$2"'", "'"$3"'", c / f * 1000 }'
+    } >>"$work/results"
+}
+
+# The program's own work: CPU per frame under the null graphics backend, once idle.
+null_run() {
+    local program=$1 stage=$2 started
+    start "$program" "$stage" "$warm_cache" null
+    started=$SECONDS
+    [[ "$mapped" == timeout ]] && { stop; return; }
+    sleep "$((idle - (SECONDS - started)))"
+    record "$program" "$stage" null
+    stop
+}
+
 # One measured run; appends "<program> <stage> <measure> <value>" lines to the results.
 run() {
-    local program=$1 stage=$2 started rss pss shown minimised
+    local program=$1 stage=$2 started rss pss cover
     start "$program" "$stage" "$warm_cache"
     started=$SECONDS
     # A launch that never draws is counted and tried once more.
@@ -134,20 +185,29 @@ run() {
     sleep "$((idle - (SECONDS - started)))"
     rss=$(awk '/^VmRSS/ { print $2 / 1024 }' "/proc/$pid/status")
     pss=$(awk '/^Pss:/ { print $2 / 1024 }' "/proc/$pid/smaps_rollup")
-    read -r shown_cpu shown_fps < <(measure)
-    xdotool windowminimize --sync "$window"
-    sleep 1
-    read -r min_cpu min_fps < <(measure)
     {
         echo "$program $stage rss $rss"
         echo "$program $stage pss $pss"
-        echo "$program $stage cpu_shown $shown_cpu"
-        echo "$program $stage fps_shown $shown_fps"
-        awk -v c="$shown_cpu" -v f="$shown_fps" \
-            'BEGIN { if (f > 0) printf "%s %s cpu_per_frame %.1f\n", "'"$program"'", "'"$stage"'", c / f * 1000 }'
-        echo "$program $stage cpu_minimised $min_cpu"
-        echo "$program $stage fps_minimised $min_fps"
     } >>"$work/results"
+    if [[ "$phases" == *" shown "* ]]; then
+        record "$program" "$stage" shown
+    fi
+    if [[ "$phases" == *" covered "* ]]; then
+        "$build/bin/bench_ui_cover" >"$work/cover" &
+        cover=$!
+        pids+=("$cover")
+        until grep -qs covered "$work/cover"; do sleep 0.05; done
+        sleep 1
+        record "$program" "$stage" covered
+        kill "$cover"
+        wait "$cover" 2>/dev/null || true
+        sleep 1
+    fi
+    if [[ "$phases" == *" minimised "* ]]; then
+        xdotool windowminimize --sync "$window"
+        sleep 1
+        record "$program" "$stage" minimised
+    fi
     stop
 }
 
@@ -181,54 +241,83 @@ stages="picker signin"
 [[ -n "$platform_port" ]] && stages+=" home"
 start bare any "$warm_cache" && sleep "$idle" && stop
 for stage in $stages; do start launcher "$stage" "$warm_cache" && sleep "$idle" && stop; done
+if [[ -n "$other" ]]; then
+    for stage in $stages; do start other "$stage" "$warm_cache" && sleep "$idle" && stop; done
+fi
 
+programs="bare launcher"
+[[ -n "$other" ]] && programs+=" other"
 for round in $(seq "$rounds"); do
     echo "round $round of $rounds (load: $(cut -d' ' -f1-3 /proc/loadavg))" >&2
-    # Alternate which program goes first.
-    if ((round % 2)); then order="bare launcher"; else order="launcher bare"; fi
-    for program in $order; do
+    # Turn which program goes first.
+    read -r -a order <<<"$programs"
+    shift_by=$(((round - 1) % ${#order[@]}))
+    order=("${order[@]:shift_by}" "${order[@]:0:shift_by}")
+    for program in "${order[@]}"; do
         cold_run "$program"
-        if [[ "$program" == bare ]]; then
-            run bare any
-        else
-            for stage in $stages; do run launcher "$stage"; done
-        fi
+        stages_of=$stages
+        [[ "$program" == bare ]] && stages_of=any
+        for stage in $stages_of; do
+            run "$program" "$stage"
+            if [[ "$phases" == *" null "* ]]; then null_run "$program" "$stage"; fi
+        done
     done
 done
 
 # Medians per measure, side by side.
-awk -v cores="$cores" -v rounds="$rounds" '
+awk -v cores="$cores" -v rounds="$rounds" -v other="$other" -v other_env="$other_env" '
 function median(key,    n, i, j, v, t) {
     n = split(values[key], v, " ")
     if (n == 0) return ""
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
     return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
 }
+# A start-up measure: the mean of the picker and sign-in medians.
+function startup(program, measure,    l, l2) {
+    l = median(program " signin " measure); l2 = median(program " picker " measure)
+    if (l2 != "") l = (l + l2) / 2
+    return l
+}
+function ratio(a, b) { return (a != "" && b > 0) ? sprintf("%.2f", a / b) : "-" }
+function row(label, format, l, o, b) {
+    printf "%-40s " format " ", label, l
+    if (other != "") printf format " ", o
+    printf format " %7s", b, ratio(l, b)
+    if (other != "") printf " %7s %7s", ratio(o, b), ratio(l, o)
+    printf "\n"
+}
 { values[$1 " " $2 " " $3] = values[$1 " " $2 " " $3] " " $4 }
 END {
     printf "medians of %d rounds, pinned to cores %s\n", rounds, cores
-    printf "%-36s %10s %10s %7s\n", "measure", "launcher", "bare", "ratio"
-    split("mapped:window mapped (ms),drawn:first drawn frame (ms)", startup, ",")
+    if (other != "") printf "other: the launcher of %s with [%s]\n", other, other_env
+    printf "%-40s %10s ", "measure", "launcher"
+    if (other != "") printf "%10s ", "other"
+    printf "%10s %7s", "bare", "l/bare"
+    if (other != "") printf " %7s %7s", "o/bare", "l/other"
+    printf "\n"
+    split("mapped:window mapped (ms),drawn:first drawn frame (ms)", startups, ",")
     for (i = 1; i <= 2; i++) {
-        split(startup[i], p, ":")
-        l = median("launcher signin " p[1]); l2 = median("launcher picker " p[1])
-        if (l2 != "") l = (l + l2) / 2
-        b = median("bare any " p[1])
-        printf "%-36s %10.0f %10.0f %7.2f\n", p[2], l, b, (b > 0 ? l / b : 0)
+        split(startups[i], p, ":")
+        row(p[2], "%10.0f", startup("launcher", p[1]), startup("other", p[1]), median("bare any " p[1]))
     }
-    l = median("launcher cold drawn"); b = median("bare cold drawn")
-    printf "%-36s %10.0f %10.0f %7.2f\n", "first drawn frame, empty caches (ms)", l, b, (b > 0 ? l / b : 0)
-    split("rss:resident memory (MB),pss:proportional memory (MB),cpu_shown:CPU s/s shown,fps_shown:frames/s shown,cpu_per_frame:CPU ms per frame shown,cpu_minimised:CPU s/s minimised,fps_minimised:frames/s minimised", m, ",")
+    row("first drawn frame, empty caches (ms)", "%10.0f", median("launcher cold drawn"),
+        median("other cold drawn"), median("bare cold drawn"))
+    n = split("rss:resident memory (MB),pss:proportional memory (MB)," \
+        "cpu_shown:CPU s/s shown,fps_shown:frames/s shown,cpu_per_frame_shown:CPU ms/frame shown," \
+        "cpu_covered:CPU s/s covered,fps_covered:frames/s covered," \
+        "cpu_minimised:CPU s/s minimised,fps_minimised:frames/s minimised," \
+        "fps_null:frames/s null backend,cpu_per_frame_null:CPU ms/frame null backend", m, ",")
     split("picker signin home", stages, " ")
     for (s = 1; s <= 3; s++) {
         stage = stages[s]
         if (values["launcher " stage " rss"] == "") continue
-        for (i = 1; i <= 7; i++) {
+        for (i = 1; i <= n; i++) {
             split(m[i], p, ":")
-            l = median("launcher " stage " " p[1]); b = median("bare any " p[1])
-            printf "%-36s %10.3f %10.3f %7s\n", stage ": " p[2], l, b, (b > 0 ? sprintf("%.2f", l / b) : "-")
+            l = median("launcher " stage " " p[1])
+            if (l == "") continue
+            row(stage ": " p[2], "%10.3f", l, median("other " stage " " p[1]), median("bare any " p[1]))
         }
     }
-    n = split(values["launcher signin timeout"] values["launcher picker timeout"] values["launcher home timeout"], t, " ")
-    if (n > 0) printf "%d launches of the launcher drew no window within 15 s\n", n
+    for (k in values) if (k ~ / timeout$/) t += split(values[k], v, " ")
+    if (t > 0) printf "%d launches drew no window within 15 s\n", t
 }' "$work/results"

@@ -3,7 +3,9 @@
 // middle row is not black (the display's root is black and the window has no background of
 // its own). Prints "<pid> <mapped> <drawn> <window id>", or "<pid> timeout mapped|unmapped"
 // when no window was drawn within the time limit. The program runs on after the watcher ends.
-// Usage: bench_ui_watch <seconds> <program> [arguments...]
+// With --mapped it reports as soon as the window is mapped (a program that draws nothing into
+// it, under the null graphics backend), and gives that time as both.
+// Usage: bench_ui_watch [--mapped] <seconds> <program> [arguments...]
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -71,8 +74,13 @@ bool drawn(Display* display, Window window, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool mappedOnly = argc > 1 && std::strcmp(argv[1], "--mapped") == 0;
+    if (mappedOnly) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fputs("usage: bench_ui_watch <seconds> <program> [arguments...]\n", stderr);
+        std::fputs("usage: bench_ui_watch [--mapped] <seconds> <program> [arguments...]\n", stderr);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -124,7 +132,7 @@ int main(int argc, char** argv) {
                 mapped = since(start);
             }
         }
-        if (window != 0 && drawn(display, window, width, height)) {
+        if (window != 0 && (mappedOnly || drawn(display, window, width, height))) {
             std::printf("%d %ld %ld %lu\n", pid, mapped, since(start), window);
             return 0;
         }

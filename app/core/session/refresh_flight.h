@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-// The one refresh in flight, shared by every caller that waits for it.
+// The one refresh in flight, shared by every caller of the same sign-in that waits for it.
 class RefreshFlight : public QObject {
     Q_OBJECT
 

@@ -95,6 +95,9 @@ QCoro::Task<> Session::refreshProfile() {
 
 QCoro::Task<> Session::signOut() {
     ++signInNumber_;
+    // A renewal still running belongs to the sign-in that ends here: the next one renews its
+    // own tokens instead of waiting for an answer it must drop.
+    flight_.reset();
     tokens_.reset();
     profile_.reset();
     co_await forgetStoredTokens();

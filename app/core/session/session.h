@@ -47,7 +47,8 @@ public:
     // Forgets the tokens and the profile and removes both stored tokens.
     QCoro::Task<> signOut();
     // Renews the session from the stored refresh token; true when it holds tokens again.
-    // Overlapping calls share one refresh, since the platform may rotate refresh tokens.
+    // Overlapping calls of one sign-in share one refresh, since the platform may rotate refresh
+    // tokens; a sign-out leaves the refresh it overtook to end on its own.
     QCoro::Task<bool> tryRefresh();
     // Replaces the profile (after the profile page loaded or saved it) while the sign-in that
     // asked for it lasts; an answer that outlived its sign-in is dropped.

@@ -89,6 +89,45 @@ private Q_SLOTS:
         QCOMPARE(f.requestsTo("/auth/refresh"), 1);
         QCOMPARE(f.sent().count("/wallet/me Bearer a2"), 2);
     }
+
+    // A renewal still running at sign-out belongs to the account that signed out: the next
+    // account's refused request renews that account's own tokens and is sent again with them.
+    void aNewSignInRenewsItsOwnTokens() {
+        Fixture f;
+        f.server.setHandler([](const RecordedRequest& request) {
+            if (request.path() == "/auth/refresh") {
+                const bool first = request.body.contains("\"r1\"");
+                FakeReply renewed =
+                    FakeReply::json(200, first ? R"({"accessToken":"a2","refreshToken":"r2"})"
+                                               : R"({"accessToken":"b2","refreshToken":"s2"})");
+                renewed.held = first;
+                return renewed;
+            }
+            if (request.path() == "/profile/me") {
+                return FakeReply::json(200, "{}");
+            }
+            if (request.header("Authorization") == "Bearer b2") {
+                return FakeReply::json(200, R"({"balance":7})");
+            }
+            return FakeReply::json(401, R"({"message":"expired"})");
+        });
+        auto first = walletOutcome(f.session.currentSignIn());
+        QTRY_COMPARE_WITH_TIMEOUT(f.requestsTo("/auth/refresh"), 1, 30000);
+        test::waitFor(f.session.signOut());
+        test::waitFor(f.session.setTokens(TokenPair{u"b1"_s, u"s1"_s}, false));
+
+        auto second = walletOutcome(f.session.currentSignIn());
+        QTRY_COMPARE_WITH_TIMEOUT(f.requestsTo("/auth/refresh"), 2, 30000);
+        QCOMPARE(test::waitFor(std::move(second)), u"7"_s);
+        QCOMPARE(f.server.requests().last().header("Authorization"),
+                 std::optional(QByteArray("Bearer b2")));
+
+        // The first account's renewal answers at last and changes nothing of the second's.
+        f.server.release();
+        QCOMPARE(test::waitFor(std::move(first)), u"expired"_s);
+        QCOMPARE(f.session.tokens(), std::optional(TokenPair{u"b2"_s, u"s2"_s}));
+        QCOMPARE(f.secrets.entries.value(u"launcher.refreshToken"_s), u"s2"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(AuthorisedCallTest)

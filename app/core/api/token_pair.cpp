@@ -20,8 +20,12 @@ QString requiredString(const nlohmann::json& object, const char* key) {
 
 TokenPair TokenPair::fromJson(const nlohmann::json& object) {
     const nlohmann::json& checked = requireObject(object);
-    return TokenPair{requiredString(checked, "accessToken"),
-                     requiredString(checked, "refreshToken")};
+    TokenPair pair{requiredString(checked, "accessToken"), requiredString(checked, "refreshToken")};
+    // An empty access token would go out as a bare "Bearer ": no sign-in at all.
+    if (pair.accessToken.isEmpty()) {
+        throw AnswerShapeError("token answer holds an empty access token");
+    }
+    return pair;
 }
 
 }  // namespace korvane

@@ -11,7 +11,8 @@ struct TokenPair {
     QString accessToken;
     QString refreshToken;
 
-    // Both keys must hold strings; anything else throws AnswerShapeError.
+    // Both keys must hold strings, the access token a non-empty one; anything else throws
+    // AnswerShapeError.
     static TokenPair fromJson(const nlohmann::json& object);
 
     friend bool operator==(const TokenPair&, const TokenPair&) = default;

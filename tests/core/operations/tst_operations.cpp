@@ -436,6 +436,44 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(AnswerShapeError, korvane::test::waitFor(operation(api)));
     }
 
+    // Every answer that signs in or renews needs an access token: an empty or missing one is
+    // the same failure as an answer of the wrong shape.
+    void tokenAnswersNeedAnAccessToken_data() {
+        QTest::addColumn<Call>("operation");
+        QTest::addColumn<QByteArray>("answer");
+        const QList<std::pair<const char*, Call>> operations = {
+            {"login", call([](ApiClient& api) { return api.login(u"a"_s, u"b"_s); })},
+            {"verifyOtp", call([](ApiClient& api) { return api.verifyOtp(u"0912"_s, u"1"_s); })},
+            {"registerEmail",
+             call([](ApiClient& api) { return api.registerEmail(emailForm(QString())); })},
+            {"registerPhone",
+             call([](ApiClient& api) { return api.registerPhone(phoneForm(QString())); })},
+            {"steamExchange",
+             call([](ApiClient& api) { return api.steamExchange(u"c"_s, u"v"_s); })},
+            {"steamRegister", call([](ApiClient& api) {
+                 return api.steamRegister({.code = u"c"_s, .otpCode = u"1"_s, .phone = u"0912"_s});
+             })},
+            {"refresh", call([](ApiClient& api) { return api.refresh(u"r"_s); })},
+        };
+        const QList<std::pair<const char*, QByteArray>> answers = {
+            {"empty", R"({"accessToken":"","refreshToken":"r"})"},
+            {"missing", R"({"refreshToken":"r"})"},
+        };
+        for (const auto& [name, operation] : operations) {
+            for (const auto& [kind, answer] : answers) {
+                QTest::addRow("%s, %s access token", name, kind) << operation << answer;
+            }
+        }
+    }
+
+    void tokenAnswersNeedAnAccessToken() {
+        QFETCH(Call, operation);
+        QFETCH(QByteArray, answer);
+        answerWith(200, answer);
+        auto api = client();
+        QVERIFY_THROWS_EXCEPTION(AnswerShapeError, korvane::test::waitFor(operation(api)));
+    }
+
     void failureAnswerIsApiExceptionWhateverTheShape() {
         answerWith(400, R"(["not", "an", "object"])");
         auto api = client();

@@ -146,12 +146,23 @@ private Q_SLOTS:
         QCOMPARE(f.changes.count(), 0);
     }
 
+    // An answer without a usable access token renews nothing and leaves the stored tokens for
+    // the next start.
+    void wrongShapeOfTheTokenAnswerPropagates_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("a list") << QByteArray("[]");
+        QTest::newRow("empty access token")
+            << QByteArray(R"({"accessToken":"","refreshToken":"r2"})");
+    }
+
     void wrongShapeOfTheTokenAnswerPropagates() {
+        QFETCH(QByteArray, answer);
         Fixture f;
-        f.server.route("POST", "/auth/refresh", FakeReply::json(200, "[]"));
+        f.server.route("POST", "/auth/refresh", FakeReply::json(200, answer));
 
         QVERIFY_THROWS_EXCEPTION(AnswerShapeError, test::waitFor(f.session.tryRefresh()));
 
+        QVERIFY(!f.session.tokens());
         QCOMPARE(f.secrets.entries.value(kRefreshKey), u"r1"_s);
         QCOMPARE(f.changes.count(), 0);
     }

@@ -77,6 +77,10 @@ private Q_SLOTS:
         QTest::newRow("wrong answer")
             << u"a@b.ir"_s << u"pw"_s << 200 << QByteArray("[]")
             << QByteArray(R"({"email":"a@b.ir","password":"pw"})") << kGeneric;
+        QTest::newRow("empty access token")
+            << u"a@b.ir"_s << u"pw"_s << 200
+            << QByteArray(R"({"accessToken":"","refreshToken":"r1"})")
+            << QByteArray(R"({"email":"a@b.ir","password":"pw"})") << kGeneric;
     }
 
     void passwordLogin() {

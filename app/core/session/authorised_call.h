@@ -61,4 +61,18 @@ QCoro::Task<T> authorised(SignIn signIn, QCoro::Task<T> (ApiClient::*operation)(
                          }));
 }
 
+// One operation of the client that carries no token (a public read) for a signed-in page: it
+// goes out only while that page's sign-in lasts, and fails at once as `authorised` does once it
+// has ended.
+template <typename T, typename... Params>
+QCoro::Task<T> whileSignedIn(SignIn signIn, QCoro::Task<T> (ApiClient::*operation)(Params...),
+                             std::type_identity_t<Params>... args) {
+    if (!signIn.lasts()) {
+        throw ApiException(session_texts::kSessionEnded, 401);
+    }
+    auto pending = (signIn.session()->api().*operation)(std::move(args)...);
+    T answer = co_await std::move(pending);
+    co_return answer;
+}
+
 }  // namespace korvane

@@ -29,13 +29,6 @@ SignIn DashboardModel::signInOf(const DashboardModel* page) {
     return page != nullptr ? page->services_.signIn : SignIn();
 }
 
-ApiClient& DashboardModel::apiOf(const DashboardModel* page) {
-    if (page == nullptr || page->services_.session == nullptr) {
-        throw std::logic_error("the dashboard is gone");
-    }
-    return page->services_.session->api();
-}
-
 HostServices& DashboardModel::hostOf(const DashboardModel* page) {
     if (page == nullptr || page->services_.host == nullptr) {
         throw std::logic_error("the dashboard is gone");

@@ -59,8 +59,6 @@ public:
     bool disposed() const { return disposed_; }
     // The sign-in of the page's requests; none once the page is gone.
     static SignIn signInOf(const DashboardModel* page);
-    // The platform client of the page's session; throws when the page or its session is gone.
-    static ApiClient& apiOf(const DashboardModel* page);
     // The host's services; throws when the page or the services are gone.
     static HostServices& hostOf(const DashboardModel* page);
     // Shows a toast while the page is shown.

@@ -10,12 +10,12 @@
 namespace korvane {
 namespace {
 
-QCoro::Task<qint64> followerCount(ApiClient& api, std::optional<QString> username) {
+QCoro::Task<qint64> followerCount(SignIn signIn, std::optional<QString> username) {
     // No user name, no request.
     if (!username || username->isEmpty()) {
         co_return 0;
     }
-    auto pending = api.followCounts(*username);
+    auto pending = whileSignedIn(std::move(signIn), &ApiClient::followCounts, *username);
     const FollowCounts counts = co_await std::move(pending);
     co_return counts.followersCount;
 }
@@ -50,15 +50,14 @@ qint64 StatsRowModel::tokens() const {
 }
 
 QCoro::Task<QVariant> StatsRowModel::load(QPointer<DashboardModel> page) {
-    ApiClient& api = DashboardModel::apiOf(page);
     const SignIn signIn = DashboardModel::signInOf(page);
     std::optional<QString> username;
-    if (page->services().session->profile()) {
-        username = page->services().session->profile()->username;
+    if (signIn.lasts() && signIn.session()->profile()) {
+        username = signIn.session()->profile()->username;
     }
     // The three start now; a retry repeats all three.
     auto friendsPending = authorised(signIn, &ApiClient::friends);
-    auto followersPending = followerCount(api, username);
+    auto followersPending = followerCount(signIn, username);
     auto rankPending = authorised(signIn, &ApiClient::myRank);
     const QList<PublicUser> friends = co_await std::move(friendsPending);
     const qint64 followers = co_await std::move(followersPending);

@@ -122,14 +122,15 @@ QCoro::Task<> ProfilePageModel::loadFor(QPointer<ProfilePageModel> self) {
         services.session->setProfile(*loaded, services.signIn);
     }
     if (loaded->username) {
-        startDetached(loadFollowCounts(self, *loaded->username));
+        startDetached(loadFollowCounts(self, services.signIn, *loaded->username));
     }
     startDetached(loadFriendCount(self, services.signIn));
 }
 
-QCoro::Task<> ProfilePageModel::loadFollowCounts(QPointer<ProfilePageModel> self,
+QCoro::Task<> ProfilePageModel::loadFollowCounts(QPointer<ProfilePageModel> self, SignIn signIn,
                                                  QString username) {
-    const FollowCounts counts = co_await self->services_.session->api().followCounts(username);
+    auto loading = whileSignedIn(std::move(signIn), &ApiClient::followCounts, std::move(username));
+    const FollowCounts counts = co_await std::move(loading);
     if (self != nullptr && self->isShown()) {
         self->followersCount_ = counts.followersCount;
         self->followingCount_ = counts.followingCount;

@@ -102,7 +102,8 @@ private:
                                     const ProfileServices& services, UserProfile profile);
 
     static QCoro::Task<> loadFor(QPointer<ProfilePageModel> self);
-    static QCoro::Task<> loadFollowCounts(QPointer<ProfilePageModel> self, QString username);
+    static QCoro::Task<> loadFollowCounts(QPointer<ProfilePageModel> self, SignIn signIn,
+                                          QString username);
     static QCoro::Task<> loadFriendCount(QPointer<ProfilePageModel> self, SignIn signIn);
     // False when a newer profile is already shown than the one the load `ticket` asked for.
     bool showProfile(int ticket, UserProfile profile);

@@ -201,6 +201,35 @@ private Q_SLOTS:
         }
     }
 
+    // A stats row whose sign-in has ended sends nothing, not even the public follow counts, and
+    // never asks for another account's counts.
+    void statsRowOfAnEndedSignInSendsNothing_data() {
+        QTest::addColumn<bool>("anotherSignsIn");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("another account signed in") << true;
+    }
+
+    void statsRowOfAnEndedSignInSendsNothing() {
+        QFETCH(bool, anotherSignsIn);
+        DashboardFixture f;
+        UserProfile profile;
+        profile.username = u"demo"_s;
+        f.session.setProfile(profile, f.session.currentSignIn());
+        test::waitFor(f.session.signOut());
+        if (anotherSignsIn) {
+            test::waitFor(f.session.setTokens(TokenPair{u"b1"_s, u"s1"_s}, false));
+            profile.username = u"bahar"_s;
+            f.session.setProfile(profile, f.session.currentSignIn());
+        }
+        StatsRowModel row(f.page.get(), f.appState.get());
+        auto panel = DashboardFixture::panel(row.source());
+
+        QTRY_VERIFY_WITH_TIMEOUT(panel->phase() != AsyncLoader::Loading, 30000);
+        QVERIFY(allAnswered(f.http));
+        QCOMPARE(f.server.requestLines(), QList<QByteArray>());
+        QCOMPARE(panel->errorMessage(), u"نشست تو تمام شده؛ دوباره وارد شو"_s);
+    }
+
     // Points and tokens follow the account summary; 0 until it has loaded them.
     void statsFollowSummary() {
         DashboardFixture f;

@@ -122,6 +122,26 @@ private Q_SLOTS:
         QCOMPARE(askedFollow, !username.isEmpty());
     }
 
+    // A profile answered after its sign-in ended starts no counts: the stand-in sees nothing
+    // after the sign-out, the public follow counts included.
+    void profileAnsweredAfterSignOutSendsNothingMore() {
+        ProfileFixture f;
+        FakeReply held = FakeReply::json(200, profileAnswer("Ali"));
+        held.held = true;
+        f.server.route("GET", "/profile/me", held);
+        ProfilePageModel page(f.services());
+        auto load = page.loadTask();
+        QTRY_COMPARE_WITH_TIMEOUT(f.server.requests().size(), 1, 30000);
+
+        test::waitFor(f.session.signOut());
+        f.server.release();
+        test::waitFor(std::move(load));
+
+        QVERIFY(allAnswered(f.http));
+        QCOMPARE(f.server.requests().size(), 1);
+        QCOMPARE(f.requestsTo("/profile/me"), 1);
+    }
+
     // A saved profile reaches the session and refreshes the summary; an older load that answers
     // after it does not put the old profile back.
     void savedProfileWinsOverOlderLoad() {

@@ -41,7 +41,8 @@ struct WalletData;
 struct ApiBounds {
     // The whole exchange of a request: connecting, sending and the complete answer.
     std::chrono::milliseconds request{20000};
-    // An upload until the answer's status and headers arrive.
+    // The whole exchange of an image upload: connecting, sending the image and the complete
+    // answer.
     std::chrono::milliseconds upload{60000};
 };
 

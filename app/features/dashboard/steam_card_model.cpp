@@ -6,6 +6,7 @@
 #include "core/api/api_exception.h"
 #include "core/api/api_texts.h"
 #include "core/async/detached.h"
+#include "core/async/finished_task.h"
 #include "core/channels/host_services.h"
 #include "core/session/authorised_call.h"
 #include "features/dashboard/dashboard_model.h"
@@ -20,10 +21,6 @@ namespace {
 
 const QString kSyncIcon = QStringLiteral("sync_rounded");
 const QString kBrowserIcon = QStringLiteral("open_in_browser_rounded");
-
-QCoro::Task<> nothing() {
-    co_return;
-}
 
 // The link address only when it is an absolute https address with a host: anything else could
 // make the system start a program.
@@ -85,7 +82,7 @@ QCoro::Task<> SteamCardModel::connectTask() {
 
 QCoro::Task<> SteamCardModel::startAction(Action action) {
     if (busy_) {
-        return nothing();
+        return finishedTask();
     }
     setBusy(true);
     return run(QPointer<SteamCardModel>(this), action);

@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/async/detached.h"
+#include "core/async/finished_task.h"
 #include "core/session/authorised_call.h"
 #include "features/profile/profile_texts.h"
 
@@ -43,10 +44,6 @@ QCoro::Task<> removeAccount(ProfileServices services, bool games, QString id,
     if (page != nullptr) {
         co_await page->loadTask();
     }
-}
-
-QCoro::Task<> nothing() {
-    co_return;
 }
 
 }  // namespace
@@ -133,11 +130,11 @@ QCoro::Task<> AccountsTabModel::addTask() {
     const QString handle = handle_.trimmed();
     if (handle.isEmpty()) {
         services().toast(profile_texts::kHandleMissing, ToastKind::error);
-        return nothing();
+        return finishedTask();
     }
     // A second Enter while the first add runs would link the account twice.
     if (busy_) {
-        return nothing();
+        return finishedTask();
     }
     const QPointer<AccountsTabModel> self(this);
     setBusy(true);
@@ -154,7 +151,7 @@ QCoro::Task<> AccountsTabModel::addTask() {
 QCoro::Task<> AccountsTabModel::removeTask(QString id) {
     // A second tap on a row whose removal runs would send a second DELETE, refused.
     if (removingIds_.contains(id)) {
-        return nothing();
+        return finishedTask();
     }
     const QPointer<AccountsTabModel> self(this);
     setRemoving(id, true);

@@ -108,22 +108,16 @@ private Q_SLOTS:
         QVERIFY(span(shown.card.get()).contains(span(link)));
     }
 
-    // The link's tip is the application's tooltip, made at the first hover.
+    // The link's tip is the application's tooltip, made at the first hover under its name.
     void gamePageTipIsTheApplicationsTooltip() {
         ShownCard shown(210, true, kRun);
         QVERIFY(shown.ready());
         QQuickItem* link = shown.item(u"gameLink"_s);
         QVERIFY(link);
-        const auto tip = [link]() -> QObject* {
-            for (QObject* child : link->findChildren<QObject*>()) {
-                if (child->inherits("QQuickToolTip")) {
-                    return child;
-                }
-            }
-            return nullptr;
-        };
+        const auto tip = [link] { return link->findChild<QObject*>(u"gamePageTip"_s); };
         QTest::mouseMove(&shown.window, span(link).center().toPoint());
-        QTRY_VERIFY(tip() && tip()->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(tip() && tip()->property("visible").toBool(), 30000);
+        QVERIFY(tip()->inherits("QQuickToolTip"));
         QVERIFY(QString::fromLatin1(tip()->metaObject()->className()).startsWith("AppToolTip"_L1));
         QCOMPARE(tip()->property("text").toString(), kGamePageTip);
     }

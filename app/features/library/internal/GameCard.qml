@@ -222,7 +222,7 @@ Item {
                 onClicked: root.openGamePage()
             }
             HoverTip {
-                objectName: "gamePageTip"
+                tipName: "gamePageTip"
                 shown: linkArea.containsMouse
                 text: root.gamePageTip
             }

@@ -9,6 +9,10 @@ constexpr wchar_t kProperty[] = L"korvane.frame_state";
 
 }  // namespace
 
+bool ContentTakesTopBorder(const FrameState* state) {
+    return state != nullptr && state->title_bar_hidden && !state->full_screen;
+}
+
 FrameState* FindFrameState(HWND window) {
     return static_cast<FrameState*>(::GetPropW(window, kProperty));
 }

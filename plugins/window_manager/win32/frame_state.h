@@ -15,6 +15,10 @@ struct FrameState {
     WINDOWPLACEMENT placement_before_full_screen{};
 };
 
+// Whether the content takes the place of the top border: the title bar is hidden, and the window
+// is not in full screen (which has no border). False for no state.
+bool ContentTakesTopBorder(const FrameState* state);
+
 // Null while the window has none.
 FrameState* FindFrameState(HWND window);
 // Null only when no memory is left.

@@ -10,10 +10,6 @@ void RedoFrame(HWND window) {
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-bool OnlyFrameMatters(const FrameState* state) {
-    return state != nullptr && state->title_bar_hidden && !state->full_screen;
-}
-
 // Without a caption the system keeps a sizing border above the content as well; the content
 // takes its place, and that strip of the content sizes the window instead. A maximised window
 // reaches past its monitor by its borders, so there the content starts below the top border.
@@ -120,12 +116,12 @@ std::optional<LRESULT> HandleFrameMessage(HWND window, UINT message, WPARAM wpar
     const FrameState* state = FindFrameState(window);
     switch (message) {
         case WM_NCCALCSIZE:
-            if (wparam == TRUE && OnlyFrameMatters(state)) {
+            if (wparam == TRUE && ContentTakesTopBorder(state)) {
                 return CalculateContent(window, wparam, lparam);
             }
             break;
         case WM_NCHITTEST:
-            if (OnlyFrameMatters(state)) {
+            if (ContentTakesTopBorder(state)) {
                 return HitTest(window, lparam);
             }
             break;

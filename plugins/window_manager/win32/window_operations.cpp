@@ -3,6 +3,39 @@
 #include "top_level_window.h"
 
 namespace korvane::top_level {
+namespace {
+
+// A window placement's normal rectangle is in workspace coordinates: relative to the work area
+// of its monitor, not to the monitor.
+POINT ToWorkspace(POINT screen) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromPoint(screen, MONITOR_DEFAULTTONEAREST), &monitor);
+    return POINT{screen.x - (monitor.rcWork.left - monitor.rcMonitor.left),
+                 screen.y - (monitor.rcWork.top - monitor.rcMonitor.top)};
+}
+
+// Minimised or maximised, a window keeps the rectangle it comes back to in its placement; a
+// size or position set then is that rectangle's. False when the window is in neither state.
+template <typename Change>
+bool ChangeRestoredPlacement(HWND window, Change change) {
+    if (!::IsIconic(window) && !::IsZoomed(window)) {
+        return false;
+    }
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (::GetWindowPlacement(window, &placement)) {
+        change(placement.rcNormalPosition);
+        // Stays where it is, without taking the activation.
+        if (placement.showCmd == SW_SHOWMINIMIZED) {
+            placement.showCmd = SW_SHOWMINNOACTIVE;
+        }
+        ::SetWindowPlacement(window, &placement);
+    }
+    return true;
+}
+
+}  // namespace
 
 HWND WindowOf(HWND view) {
     return ::GetAncestor(view, GA_ROOT);
@@ -16,14 +49,29 @@ Bounds GetBounds(HWND window) {
 
 void SetSize(HWND window, int width, int height) {
     const RECT insets = FrameInsets(window);
-    ::SetWindowPos(window, nullptr, 0, 0, width + insets.left + insets.right,
-                   height + insets.top + insets.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int outer_width = width + insets.left + insets.right;
+    const int outer_height = height + insets.top + insets.bottom;
+    const bool done = ChangeRestoredPlacement(window, [&](RECT& normal) {
+        normal.right = normal.left + outer_width;
+        normal.bottom = normal.top + outer_height;
+    });
+    if (!done) {
+        ::SetWindowPos(window, nullptr, 0, 0, outer_width, outer_height,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void SetPosition(HWND window, int x, int y) {
     const RECT insets = FrameInsets(window);
-    ::SetWindowPos(window, nullptr, x - insets.left, y - insets.top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT origin{x - insets.left, y - insets.top};
+    const bool done = ChangeRestoredPlacement(window, [&](RECT& normal) {
+        const POINT workspace = ToWorkspace(origin);
+        ::OffsetRect(&normal, workspace.x - normal.left, workspace.y - normal.top);
+    });
+    if (!done) {
+        ::SetWindowPos(window, nullptr, origin.x, origin.y, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void Maximize(HWND window) {

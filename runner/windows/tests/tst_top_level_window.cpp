@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "host_window.h"
 #include "support.h"
 #include "top_level_window.h"
@@ -142,6 +144,53 @@ TEST_F(TopLevelWindow, StatesAreTheHostWindows) {
     EXPECT_EQ(test::WindowRect(host_), normal);
     EXPECT_EQ(Style() & (WS_CAPTION | WS_THICKFRAME), WS_THICKFRAME);
     EXPECT_TRUE(ViewCoversTheContent());
+}
+
+// A size and position set or kept in any state are the ones the window comes back to: the
+// frame never counts the rectangles of the minimised or maximised window.
+TEST_F(TopLevelWindow, ARestoreComesBackToTheSizeAndPlaceOfTheNormalWindow) {
+    struct Case {
+        bool hidden;
+        SIZE size;
+    };
+    for (const Case c : {Case{true, {980, 680}}, Case{true, {1000, 690}}, Case{false, {980, 680}},
+                         Case{false, {1000, 690}}}) {
+        SCOPED_TRACE(std::string(c.hidden ? "title bar hidden, " : "title bar shown, ") +
+                     std::to_string(c.size.cx) + "x" + std::to_string(c.size.cy));
+        top_level::SetTitleBarHidden(host_, c.hidden);
+        top_level::SetMinimumSize(host_, 980, 680);
+        top_level::SetSize(host_, c.size.cx, c.size.cy);
+        top_level::SetPosition(host_, 100, 80);
+        const RECT normal{100, 80, 100 + c.size.cx, 80 + c.size.cy};
+        ASSERT_EQ(Content(), normal);
+        const RECT outer = test::WindowRect(host_);
+
+        top_level::Minimize(host_);
+        top_level::Restore(host_);
+        EXPECT_EQ(Content(), normal);
+        EXPECT_EQ(test::WindowRect(host_), outer);
+
+        top_level::Maximize(host_);
+        top_level::Unmaximize(host_);
+        EXPECT_EQ(Content(), normal);
+        EXPECT_EQ(test::WindowRect(host_), outer);
+
+        // Set while minimised or maximised, size and place wait for the restore.
+        top_level::Minimize(host_);
+        top_level::SetSize(host_, 1100, 720);
+        top_level::SetPosition(host_, 140, 90);
+        EXPECT_TRUE(::IsIconic(host_));
+        top_level::Restore(host_);
+        EXPECT_EQ(Content(), (RECT{140, 90, 1240, 810}));
+
+        top_level::Maximize(host_);
+        top_level::SetSize(host_, c.size.cx, c.size.cy);
+        top_level::SetPosition(host_, 100, 80);
+        EXPECT_TRUE(::IsZoomed(host_));
+        top_level::Unmaximize(host_);
+        EXPECT_EQ(Content(), normal);
+        EXPECT_TRUE(ViewCoversTheContent());
+    }
 }
 
 TEST_F(TopLevelWindow, ClosingItEndsTheMessageLoop) {

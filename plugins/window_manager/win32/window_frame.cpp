@@ -1,3 +1,4 @@
+#include "auto_hide_bars.h"
 #include "content_rect.h"
 #include "frame_state.h"
 #include "top_level_window.h"
@@ -17,9 +18,15 @@ LRESULT CalculateContent(HWND window, WPARAM wparam, LPARAM lparam) {
     auto* sizes = reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam);
     const RECT proposed = sizes->rgrc[0];
     const LRESULT result = ::DefWindowProcW(window, WM_NCCALCSIZE, wparam, lparam);
-    sizes->rgrc[0].top = proposed.top;
+    RECT& content = sizes->rgrc[0];
+    content.top = proposed.top;
     if (::IsZoomed(window)) {
-        sizes->rgrc[0].top += proposed.bottom - sizes->rgrc[0].bottom;
+        content.top += proposed.bottom - content.bottom;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        if (::GetMonitorInfoW(::MonitorFromRect(&proposed, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            content = LeaveAutoHideBarsRoom(content, monitor.rcMonitor);
+        }
     }
     return result;
 }

@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
+#include "auto_hide_bars.h"
 #include "host_window.h"
 #include "support.h"
 #include "top_level_window.h"
@@ -144,6 +146,60 @@ TEST_F(TopLevelWindow, StatesAreTheHostWindows) {
     EXPECT_EQ(test::WindowRect(host_), normal);
     EXPECT_EQ(Style() & (WS_CAPTION | WS_THICKFRAME), WS_THICKFRAME);
     EXPECT_TRUE(ViewCoversTheContent());
+}
+
+// The edges the test says hold a taskbar that hides itself, and the monitors asked about.
+UINT auto_hide_edges = 0;  // bits 1 << ABE_*
+std::vector<RECT> monitors_asked;
+
+bool AnswerAutoHideBar(const RECT& monitor, UINT edge) {
+    monitors_asked.push_back(monitor);
+    return (auto_hide_edges & (1u << edge)) != 0;
+}
+
+// Wine has no taskbar: the test answers the query and checks the content the frame computes.
+TEST_F(TopLevelWindow, MaximisedTheContentLeavesATaskbarThatHidesItselfRoomToComeUp) {
+    const auto replaced = top_level::ReplaceAutoHideBarQuery(&AnswerAutoHideBar);
+    top_level::SetTitleBarHidden(host_, true);
+    const RECT monitor = Monitor(false);
+    // The test display has no taskbar: the work area is the whole monitor.
+    ASSERT_EQ(Monitor(true), monitor);
+    struct Case {
+        const char* name;
+        UINT edges;
+        RECT content;
+    };
+    const Case cases[] = {
+        {"none", 0, monitor},
+        {"bottom",
+         1u << ABE_BOTTOM,
+         {monitor.left, monitor.top, monitor.right, monitor.bottom - 1}},
+        {"top", 1u << ABE_TOP, {monitor.left, monitor.top + 1, monitor.right, monitor.bottom}},
+        {"left", 1u << ABE_LEFT, {monitor.left + 1, monitor.top, monitor.right, monitor.bottom}},
+        {"right", 1u << ABE_RIGHT, {monitor.left, monitor.top, monitor.right - 1, monitor.bottom}},
+        {"left and bottom",
+         (1u << ABE_LEFT) | (1u << ABE_BOTTOM),
+         {monitor.left + 1, monitor.top, monitor.right, monitor.bottom - 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto_hide_edges = c.edges;
+        monitors_asked.clear();
+        top_level::Maximize(host_);
+        ASSERT_TRUE(::IsZoomed(host_));
+        EXPECT_EQ(Content(), c.content);
+        EXPECT_TRUE(ViewCoversTheContent());
+        ASSERT_FALSE(monitors_asked.empty());
+        EXPECT_EQ(monitors_asked.back(), monitor);
+        top_level::Unmaximize(host_);
+    }
+
+    // A normal window is left as it is.
+    auto_hide_edges = (1u << ABE_LEFT) | (1u << ABE_TOP) | (1u << ABE_RIGHT) | (1u << ABE_BOTTOM);
+    top_level::SetSize(host_, 1240, 790);
+    top_level::SetPosition(host_, monitor.left, monitor.top);
+    EXPECT_EQ(Content(), (RECT{monitor.left, monitor.top, monitor.left + 1240, monitor.top + 790}));
+    top_level::ReplaceAutoHideBarQuery(replaced);
 }
 
 // A size and position set or kept in any state are the ones the window comes back to: the

@@ -100,9 +100,7 @@ bool Win32Window::OpenWindow(const std::wstring& title, Point origin, Size size)
     if (!RegisterTheWindowClass()) {
         return false;
     }
-    const HMONITOR monitor =
-        ::MonitorFromPoint(POINT{origin.x, origin.y}, MONITOR_DEFAULTTONEAREST);
-    const double scale = engine::monitorDpi(reinterpret_cast<engine::NativeHandle>(monitor)) / 96.0;
+    const double scale = engine::monitorDpi(engine::monitorNearest(origin.x, origin.y)) / 96.0;
     const HWND window = ::CreateWindowExW(0, kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
                                           Scale(origin.x, scale), Scale(origin.y, scale),
                                           Scale(size.width, scale), Scale(size.height, scale),

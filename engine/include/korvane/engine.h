@@ -31,7 +31,8 @@ struct Project {
     std::vector<std::string> entryArguments;
 };
 
-// A native window or monitor handle: HWND / HMONITOR on Windows, the toolkit's ids elsewhere.
+// A native window handle (HWND on Windows, the toolkit's id elsewhere), or the engine's own
+// number for a monitor (from monitorNearest; never a system's monitor handle).
 using NativeHandle = std::uintptr_t;
 
 // A top-level window message offered to the engine before the host handles it.
@@ -80,7 +81,8 @@ public:
         const WindowMessage& message) = 0;
 };
 
-// The monitor nearest to a point in physical pixels, and its DPI (96 is a scale of 1).
+// The monitor nearest to a point in physical pixels, and its DPI (96 is a scale of 1; also the
+// answer for anything that is not one of the engine's monitor numbers).
 KORVANE_ENGINE_API NativeHandle monitorNearest(int x, int y);
 KORVANE_ENGINE_API unsigned int monitorDpi(NativeHandle monitor);
 

@@ -17,7 +17,8 @@ std::vector<std::string> Events();
 void ClearEvents();
 void Record(const std::string& event);
 
-// The DPI every monitor reports; 0 (the default) asks the system.
+// The DPI every monitor reports; 0 (the default) asks the system. Only a monitor named as the
+// engine names it (monitorNearest) reports it.
 void SetMonitorDpi(unsigned int dpi);
 
 }  // namespace korvane::standin

@@ -5,10 +5,12 @@
 
 #include <shellscalingapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <korvane/app_module.h>
 #include <korvane/engine.h>
@@ -21,6 +23,8 @@ namespace {
 
 constexpr wchar_t kViewClassName[] = L"KORVANE_STANDIN_VIEW";
 constexpr UINT kFrameMessage = WM_APP + 1;
+
+constexpr NativeHandle kFirstMonitorNumber = 1001;
 
 unsigned int monitor_dpi_override = 0;
 
@@ -51,6 +55,18 @@ bool HasAppModule(const std::filesystem::path& data_folder) {
     const auto file = data_folder / (std::string(kAppModuleName) + ".dll");
     const HMODULE module = ::LoadLibraryW(file.c_str());
     return module != nullptr && ::GetProcAddress(module, kAppEntrySymbol) != nullptr;
+}
+
+std::vector<HMONITOR> Monitors() {
+    std::vector<HMONITOR> monitors;
+    ::EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, LPRECT, LPARAM list) -> BOOL {
+            reinterpret_cast<std::vector<HMONITOR>*>(list)->push_back(monitor);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
 }
 
 class StandinEngine final : public Engine {
@@ -167,13 +183,28 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height,
     return std::make_unique<StandinViewController>(view_window);
 }
 
+// Like the engine, the stand-in names a monitor by a number of its own (0 is none). Its numbers
+// start where no system's monitor handle is (Wine's are 1, 2, ..., Windows's 0x10001, ...), so
+// that a handle passed in their place is refused here as the engine refuses it on Windows.
+NativeHandle monitorNearest(int x, int y) {
+    const HMONITOR nearest = ::MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST);
+    const std::vector<HMONITOR> all = Monitors();
+    const auto found = std::find(all.begin(), all.end(), nearest);
+    return found == all.end() ? 0 : kFirstMonitorNumber + (found - all.begin());
+}
+
+// Anything but a monitor's number is answered with a scale of 1, as the engine answers it.
 unsigned int monitorDpi(NativeHandle monitor) {
+    const std::vector<HMONITOR> all = Monitors();
+    if (monitor < kFirstMonitorNumber || monitor - kFirstMonitorNumber >= all.size()) {
+        return 96;
+    }
     if (monitor_dpi_override != 0) {
         return monitor_dpi_override;
     }
     UINT dpi_x = 96;
     UINT dpi_y = 96;
-    if (FAILED(::GetDpiForMonitor(reinterpret_cast<HMONITOR>(monitor), MDT_EFFECTIVE_DPI, &dpi_x,
+    if (FAILED(::GetDpiForMonitor(all[monitor - kFirstMonitorNumber], MDT_EFFECTIVE_DPI, &dpi_x,
                                   &dpi_y))) {
         return 96;
     }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include <korvane/engine.h>
+
 #include "standin.h"
 #include "support.h"
 #include "win32_window.h"
@@ -45,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(Dpi, WindowAtDpi,
                          [](const testing::TestParamInfo<DpiCase>& info) {
                              return std::to_string(info.param.dpi);
                          });
+
+// The engine names a monitor by its own number; a system handle is no monitor to it.
+TEST(StandinEngine, AnswersTheDpiOfItsOwnMonitorNumbersOnly) {
+    standin::SetMonitorDpi(144);
+    const engine::NativeHandle nearest = engine::monitorNearest(kOrigin.x, kOrigin.y);
+    EXPECT_NE(nearest, 0u);
+    EXPECT_EQ(engine::monitorDpi(nearest), 144u);
+    const HMONITOR system =
+        ::MonitorFromPoint(POINT{kOrigin.x, kOrigin.y}, MONITOR_DEFAULTTONEAREST);
+    EXPECT_EQ(engine::monitorDpi(reinterpret_cast<engine::NativeHandle>(system)), 96u);
+    EXPECT_EQ(engine::monitorDpi(0), 96u);
+    standin::SetMonitorDpi(0);
+}
 
 TEST(Win32Window, MovesToTheRectangleSuggestedWhenTheDpiChanges) {
     runner::Win32Window window;

@@ -131,6 +131,10 @@ bool Win32Window::ShowOnScreen() {
 
 void Win32Window::AttachChild(HWND content) {
     child_content_ = content;
+    // A window put into another takes the child style first: a popup inside a parent is still
+    // a top-level window to the system.
+    const LONG_PTR style = ::GetWindowLongPtrW(content, GWL_STYLE);
+    ::SetWindowLongPtrW(content, GWL_STYLE, (style & ~WS_POPUP) | WS_CHILD);
     ::SetParent(content, window_handle_);
     CoverClientArea(window_handle_, content);
     ::SetFocus(child_content_);
@@ -192,6 +196,14 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam,
         case WM_SIZE:
             if (child_content_ != nullptr) {
                 CoverClientArea(window, child_content_);
+            }
+            return 0;
+        case WM_EXITSIZEMOVE:
+            // The system's move loop took the release of the button that started it, so the
+            // child still holds that button down; the end of the loop tells it the button's
+            // state again, else it takes its next press for a second one and loses it.
+            if (child_content_ != nullptr) {
+                ::SendMessageW(child_content_, WM_EXITSIZEMOVE, 0, 0);
             }
             return 0;
         case WM_ACTIVATE:

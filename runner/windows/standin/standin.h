@@ -1,8 +1,8 @@
 #pragma once
 
 // What the stand-in engine records and lets tests set. The stand-in takes the UI engine's place
-// in the cross build: its view is a plain child window that reports its first frame through a
-// posted message.
+// in the cross build: its view is a plain window, made as a top-level popup like the engine's
+// and put into the host's window, that reports its first frame through a posted message.
 
 #include <string>
 #include <vector>
@@ -11,7 +11,8 @@ namespace korvane::standin {
 
 // Events in the order they happened: "arguments" followed by each entry argument as
 // " [<UTF-8 bytes in hex>]",
-// "plugin <name>", "frame", "fonts reloaded". When the environment variable
+// "plugin <name>", "frame", "fonts reloaded", "click" (a press and release of the primary
+// button that the view counts as one click). When the environment variable
 // KORVANE_STANDIN_REPORT names a file, each event is also appended to it as one line.
 std::vector<std::string> Events();
 void ClearEvents();

@@ -97,20 +97,52 @@ private:
     std::function<void()> next_frame_;
 };
 
-LRESULT CALLBACK ViewProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == kFrameMessage) {
-        if (auto* engine =
-                reinterpret_cast<StandinEngine*>(::GetWindowLongPtrW(window, GWLP_USERDATA))) {
-            engine->DrawFrame();
+// The primary button as the view sees it, kept in the view window's extra bytes. Like the
+// engine's view, it follows the button from its own messages: a press while it holds the button
+// down is lost (it ends the earlier press instead of starting a click), and it asks for the
+// button's true state only when a move loop it was given ends.
+enum ViewButton : LONG_PTR { kButtonUp, kButtonPressed, kButtonHeld };
+
+void TrackButton(HWND window, UINT message) {
+    const auto button = static_cast<ViewButton>(::GetWindowLongPtrW(window, 0));
+    ViewButton next = button;
+    if (message == WM_LBUTTONDOWN) {
+        next = button == kButtonUp ? kButtonPressed : kButtonHeld;
+    } else if (message == WM_LBUTTONUP) {
+        if (button == kButtonPressed) {
+            standin::Record("click");
         }
-        return 0;
+        next = kButtonUp;
+    } else if (message == WM_EXITSIZEMOVE && (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) {
+        next = kButtonUp;
     }
-    return ::DefWindowProcW(window, message, wparam, lparam);
+    ::SetWindowLongPtrW(window, 0, next);
+}
+
+LRESULT CALLBACK ViewProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case kFrameMessage:
+            // The application shows its view as its first frame is drawn.
+            ::ShowWindow(window, SW_SHOWNA);
+            if (auto* engine =
+                    reinterpret_cast<StandinEngine*>(::GetWindowLongPtrW(window, GWLP_USERDATA))) {
+                engine->DrawFrame();
+            }
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_EXITSIZEMOVE:
+            TrackButton(window, message);
+            return 0;
+        default:
+            return ::DefWindowProcW(window, message, wparam, lparam);
+    }
 }
 
 bool RegisterViewClass() {
     WNDCLASSW description{};
     description.lpfnWndProc = &ViewProcedure;
+    description.cbWndExtra = sizeof(LONG_PTR);
     description.hInstance = ::GetModuleHandleW(nullptr);
     description.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     description.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
@@ -169,9 +201,11 @@ std::unique_ptr<ViewController> ViewController::create(int width, int height,
     if (width <= 0 || height <= 0 || !HasAppModule(data_folder) || !RegisterViewClass()) {
         return nullptr;
     }
+    // Made as the engine makes its frameless window: a hidden top-level popup, until the host
+    // puts it in.
     const HWND view_window =
-        ::CreateWindowExW(0, kViewClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, width, height,
-                          HWND_MESSAGE, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+        ::CreateWindowExW(0, kViewClassName, L"", WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0,
+                          0, width, height, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     if (view_window == nullptr) {
         return nullptr;
     }

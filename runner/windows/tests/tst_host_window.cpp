@@ -40,16 +40,25 @@ TEST(HostWindow, RegistersThePluginsAndStaysHiddenUntilTheFirstFrame) {
     EXPECT_EQ(standin::Events(), expected);
 }
 
+// The engine's view comes as a top-level popup; inside the host it is a child, which takes the
+// focus whenever the host is activated.
 TEST(HostWindow, PutsTheViewInAsTheChildCoveringTheClientArea) {
     runner::HostWindow window(engine::Project{});
     ASSERT_TRUE(window.OpenWindow(L"korvane_launcher", kOrigin, kSize));
     const HWND view = ::GetWindow(window.GetHandle(), GW_CHILD);
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(::GetWindowLongPtrW(view, GWL_STYLE) & (WS_CHILD | WS_POPUP), WS_CHILD);
+    EXPECT_EQ(::GetAncestor(view, GA_ROOT), window.GetHandle());
     RECT view_frame{};
     ::GetClientRect(view, &view_frame);
     const RECT client = window.ClientRect();
     EXPECT_EQ(view_frame.right, client.right);
     EXPECT_EQ(view_frame.bottom, client.bottom);
+
+    ASSERT_TRUE(test::PumpUntil([&] { return ::IsWindowVisible(view) != 0; }));
+    ::SetFocus(nullptr);
+    ::SendMessageW(window.GetHandle(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(::GetFocus(), view);
 
     ::DestroyWindow(window.GetHandle());
     EXPECT_FALSE(::IsWindow(view));

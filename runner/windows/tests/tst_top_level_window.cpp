@@ -10,6 +10,7 @@
 
 #include "auto_hide_bars.h"
 #include "host_window.h"
+#include "standin.h"
 #include "support.h"
 #include "top_level_window.h"
 
@@ -268,16 +269,21 @@ bool PrimaryButtonDown() {
 }
 
 // The system's move loop itself is the system's; what counts is that the host's window is the
-// one asked to follow the pointer, only while the button is down and not in full screen.
-TEST_F(TopLevelWindow, ADragAsksTheSystemToMoveTheHostWindowWhileTheButtonIsDown) {
+// one asked to follow the pointer, only while the button is down and not in full screen, and
+// that the view, whose press started the move and which never sees its release, counts the
+// next press and release as a click once the loop has ended. One test: every test process
+// shares the button.
+TEST_F(TopLevelWindow, ADragMovesTheHostWindowAndTheViewTakesTheNextClick) {
     top_level::SetTitleBarHidden(host_, true);
-    // Pressed where no test puts a window: every test process shares the button.
+    // Pressed where no test puts a window.
     ::SetCursorPos(2400, 1300);
     SendButton(MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(test::PumpUntil(&PrimaryButtonDown));
     top_level::SetFullScreen(host_, true);
     EXPECT_FALSE(top_level::StartMove(host_));
     top_level::SetFullScreen(host_, false);
+    // The press in the title bar reached the view, which holds the capture since.
+    ::SendMessageW(view_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 20));
     ::SetCapture(view_);
     EXPECT_TRUE(top_level::StartMove(host_));
     EXPECT_EQ(::GetCapture(), nullptr);
@@ -289,10 +295,18 @@ TEST_F(TopLevelWindow, ADragAsksTheSystemToMoveTheHostWindowWhileTheButtonIsDown
     EXPECT_EQ(move.lParam, MAKELPARAM(pointer.x, pointer.y));
     EXPECT_FALSE(::PeekMessageW(&move, view_, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_NOREMOVE));
 
+    // The loop takes the release and ends, as the system runs it for the posted move.
     SendButton(MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(test::PumpUntil([] { return !PrimaryButtonDown(); }));
+    ::SendMessageW(host_, WM_ENTERSIZEMOVE, 0, 0);
+    ::SendMessageW(host_, WM_EXITSIZEMOVE, 0, 0);
     EXPECT_FALSE(top_level::StartMove(host_));
     EXPECT_FALSE(::PeekMessageW(&move, host_, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_NOREMOVE));
+
+    standin::ClearEvents();
+    ::SendMessageW(view_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(600, 300));
+    ::SendMessageW(view_, WM_LBUTTONUP, 0, MAKELPARAM(600, 300));
+    EXPECT_EQ(standin::Events(), std::vector<std::string>{"click"});
 }
 
 }  // namespace

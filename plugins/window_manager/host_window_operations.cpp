@@ -47,8 +47,15 @@ QPoint toLogical(QPoint native) {
     return native / QGuiApplication::primaryScreen()->devicePixelRatio();
 }
 
+// Sizes scale with the host window's DPI, the one its frame holds them in: the view's own ratio
+// follows the view's screen, which lags the host's monitor while the window moves to a monitor
+// of another scale.
+qreal scaleOf(QQuickWindow& view) {
+    return top_level::DpiOf(hostOf(view)) / 96.0;
+}
+
 QSize toNative(QQuickWindow& view, QSize logical) {
-    return logical * view.devicePixelRatio();
+    return logical * scaleOf(view);
 }
 
 QVariant none() {
@@ -141,7 +148,7 @@ const QHash<QString, WindowOperation>& windowOperations() {
          [](QQuickWindow& view, const QVariantMap&) {
              const top_level::Bounds bounds = top_level::GetBounds(hostOf(view));
              const QPoint origin = toLogical(QPoint(bounds.x, bounds.y));
-             const QSize size = QSize(bounds.width, bounds.height) / view.devicePixelRatio();
+             const QSize size = QSize(bounds.width, bounds.height) / scaleOf(view);
              return QVariant(QVariantMap{{QStringLiteral("x"), origin.x()},
                                          {QStringLiteral("y"), origin.y()},
                                          {QStringLiteral("width"), size.width()},

@@ -21,6 +21,10 @@ struct Bounds {
 // The top-level window that holds a view.
 HWND WindowOf(HWND view);
 
+// The window's DPI (96 is a scale of 1): the one scale between the application's logical sizes
+// and the window's pixels, both ways.
+UINT DpiOf(HWND window);
+
 Bounds GetBounds(HWND window);
 void SetSize(HWND window, int width, int height);
 void SetPosition(HWND window, int x, int y);

@@ -53,7 +53,7 @@ LRESULT HitTest(HWND window, LPARAM lparam) {
 }
 
 void HoldMinimumSize(HWND window, const SIZE& minimum, LPARAM lparam) {
-    const UINT dpi = ::GetDpiForWindow(window);
+    const UINT dpi = DpiOf(window);
     const RECT insets = FrameInsets(window);
     auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
     limits->ptMinTrackSize.x = ::MulDiv(minimum.cx, dpi, 96) + insets.left + insets.right;
@@ -64,7 +64,7 @@ void HoldMinimumSize(HWND window, const SIZE& minimum, LPARAM lparam) {
 
 void SetMinimumSize(HWND window, int width, int height) {
     if (FrameState* state = FrameStateOf(window)) {
-        const UINT dpi = ::GetDpiForWindow(window);
+        const UINT dpi = DpiOf(window);
         state->minimum_size = SIZE{::MulDiv(width, 96, dpi), ::MulDiv(height, 96, dpi)};
     }
 }

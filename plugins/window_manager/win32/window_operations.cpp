@@ -41,6 +41,10 @@ HWND WindowOf(HWND view) {
     return ::GetAncestor(view, GA_ROOT);
 }
 
+UINT DpiOf(HWND window) {
+    return ::GetDpiForWindow(window);
+}
+
 Bounds GetBounds(HWND window) {
     const RECT content = ContentRect(window);
     return Bounds{content.left, content.top, content.right - content.left,

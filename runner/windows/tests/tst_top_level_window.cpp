@@ -149,6 +149,18 @@ TEST_F(TopLevelWindow, StatesAreTheHostWindows) {
     EXPECT_TRUE(ViewCoversTheContent());
 }
 
+// Wine keeps one DPI and never sends the change: the test sends it as the system would.
+TEST_F(TopLevelWindow, AtAnotherDpiTheHostTakesTheRectangleTheSystemSuggests) {
+    top_level::SetTitleBarHidden(host_, true);
+    top_level::SetMinimumSize(host_, 980, 680);
+    RECT suggested{200, 150, 1800, 1050};
+    ::SendMessageW(host_, WM_DPICHANGED, MAKEWPARAM(120, 120),
+                   reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(test::WindowRect(host_), suggested);
+    EXPECT_EQ(Content().top, suggested.top);
+    EXPECT_TRUE(ViewCoversTheContent());
+}
+
 // The edges the test says hold a taskbar that hides itself, and the monitors asked about.
 UINT auto_hide_edges = 0;  // bits 1 << ABE_*
 std::vector<RECT> monitors_asked;

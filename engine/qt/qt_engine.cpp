@@ -228,4 +228,8 @@ int runEventLoop() {
     return QCoreApplication::exec();
 }
 
+void endApplication() {
+    delete QCoreApplication::instance();
+}
+
 }  // namespace korvane::engine

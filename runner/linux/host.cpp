@@ -46,7 +46,10 @@ int runHost(const engine::Project& project) {
     // Hidden until the engine has its first frame.
     controller->engine()->setNextFrameCallback([&view] { view.show(); });
     view.forceRedraw();
-    return engine::runEventLoop();
+    const int exitCode = engine::runEventLoop();
+    controller.reset();
+    engine::endApplication();
+    return exitCode;
 }
 
 }  // namespace korvane::runner

@@ -33,6 +33,8 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
         ::DispatchMessageW(&message);
     }
 
+    // The window, and with it the engine's view, is gone.
+    engine::endApplication();
     ::CoUninitialize();
     return EXIT_SUCCESS;
 }

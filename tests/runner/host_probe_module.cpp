@@ -1,8 +1,10 @@
 // A stand-in application module for the host test: it reports what the host handed it and
 // how the window looked, then closes the window.
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHostInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -36,6 +38,23 @@ void write() {
     if (out.open(QIODevice::WriteOnly)) {
         out.write(report.join(u'\n').toUtf8());
     }
+}
+
+// The toolkit's pooled threads still running as the process's exit begins: there, on Windows,
+// the system stops them before the toolkit's own clean-up, and one that waited is torn down
+// under it.
+void reportThreadsAtExit() {
+    int pooled = 0;
+    const QStringList threads =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(thread));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") {
+            ++pooled;
+        }
+    }
+    report.append(QStringLiteral("pooled threads at exit %1").arg(pooled));
+    write();
 }
 
 }  // namespace
@@ -72,7 +91,12 @@ extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostConte
         [window] {
             report.append(QStringLiteral("drawn, masked %1").arg(!window->mask().isEmpty()));
             write();
-            QTimer::singleShot(50, window, &QWindow::close);
+            // A host lookup leaves a thread of the toolkit waiting for the next one for half a
+            // minute; the window closes at once after it.
+            QHostInfo::lookupHost(QStringLiteral("localhost"), window, [window](const QHostInfo&) {
+                std::atexit(reportThreadsAtExit);
+                QTimer::singleShot(50, window, &QWindow::close);
+            });
         },
         Qt::SingleShotConnection);
     // Content for the first frame.

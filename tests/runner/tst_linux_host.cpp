@@ -54,10 +54,12 @@ private Q_SLOTS:
         QCOMPARE(run.report.mid(0, received.size()), received);
         // Hidden until there is content, then shown at its frame (96 DPI here); on X11 nothing
         // of it shows (masked) until its first frame is drawn, and that frame shows whole.
-        QCOMPARE(run.report.mid(received.size()),
-                 (QStringList{u"visible at entry 0"_s,
-                              u"shown 10,10 1280x720 title korvane_launcher masked 1"_s,
-                              u"swapped, shaped 0"_s, u"drawn, masked 0"_s}));
+        // The toolkit has ended before the process does: no thread of it is left waiting.
+        QCOMPARE(
+            run.report.mid(received.size()),
+            (QStringList{
+                u"visible at entry 0"_s, u"shown 10,10 1280x720 title korvane_launcher masked 1"_s,
+                u"swapped, shaped 0"_s, u"drawn, masked 0"_s, u"pooled threads at exit 0"_s}));
     }
 
     void noModuleMeansNoView() {

@@ -93,4 +93,10 @@ KORVANE_ENGINE_API void resyncOutputStreams();
 // message loop of their own call it. Answers the exit code.
 KORVANE_ENGINE_API int runEventLoop();
 
+// Ends the toolkit once the host is done with the engine (no view controller left), so that
+// what it keeps for the whole run, threads too, ends while every thread still runs. Left to
+// the end of the process, it would end on Windows only after the system has stopped the
+// other threads, and a thread stopped while it waited is then torn down under it.
+KORVANE_ENGINE_API void endApplication();
+
 }  // namespace korvane::engine

@@ -11,8 +11,8 @@ namespace korvane::standin {
 
 // Events in the order they happened: "arguments" followed by each entry argument as
 // " [<UTF-8 bytes in hex>]",
-// "plugin <name>", "frame", "fonts reloaded", "click" (a press and release of the primary
-// button that the view counts as one click). When the environment variable
+// "plugin <name>", "frame", "fonts reloaded", "application ended", "click" (a press and release of
+// the primary button that the view counts as one click). When the environment variable
 // KORVANE_STANDIN_REPORT names a file, each event is also appended to it as one line.
 std::vector<std::string> Events();
 void ClearEvents();

@@ -245,6 +245,10 @@ unsigned int monitorDpi(NativeHandle monitor) {
     return dpi_x;
 }
 
+void endApplication() {
+    standin::Record("application ended");
+}
+
 void resyncOutputStreams() {
     // The stand-in writes nothing of its own.
 }

@@ -163,7 +163,9 @@ TEST_P(LauncherArguments, ReachTheApplicationAsUtf8AndClosingEndsWithCodeZero) {
     EXPECT_EQ(run.frame, (RECT{10, 10, 1290, 730}));
     EXPECT_EQ(run.title, L"korvane_launcher");
     EXPECT_EQ(run.exit_code, 0u);
-    EXPECT_EQ(run.events, "arguments" + GetParam().received + "\n" + kPluginsAndFrame);
+    // The engine's application ends at the end of the run, not at the process's.
+    EXPECT_EQ(run.events,
+              "arguments" + GetParam().received + "\n" + kPluginsAndFrame + "application ended\n");
     EXPECT_EQ(run.output, "");
 }
 

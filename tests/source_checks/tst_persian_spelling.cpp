@@ -16,12 +16,13 @@ struct SourceLine {
     QString text;
 };
 
-// Every line of the application's sources and views, where its texts are written.
-QList<SourceLine> appLines() {
-    QList<SourceLine> lines;
-    const QDir app(QStringLiteral(KORVANE_APP_DIR));
-    QDirIterator files(app.path(), {u"*.h"_s, u"*.cpp"_s, u"*.qml"_s, u"*.js"_s, u"*.html"_s},
-                       QDir::Files, QDirIterator::Subdirectories);
+// Every line of the sources and views under `root`, where texts are written; places are named
+// from the repository's top.
+void readLines(const QString& root, QList<SourceLine>& lines) {
+    const QDir top(QStringLiteral(KORVANE_SOURCE_DIR));
+    QDirIterator files(top.filePath(root),
+                       {u"*.h"_s, u"*.cpp"_s, u"*.qml"_s, u"*.js"_s, u"*.html"_s}, QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (!file.open(QIODevice::ReadOnly)) {
@@ -29,16 +30,16 @@ QList<SourceLine> appLines() {
         }
         const QStringList fileLines = QString::fromUtf8(file.readAll()).split(u'\n');
         for (qsizetype i = 0; i < fileLines.size(); ++i) {
-            lines.append({u"app/%1:%2"_s.arg(app.relativeFilePath(file.fileName())).arg(i + 1),
-                          fileLines[i]});
+            lines.append(
+                {u"%1:%2"_s.arg(top.relativeFilePath(file.fileName())).arg(i + 1), fileLines[i]});
         }
     }
-    return lines;
 }
 
 // Words that standard spelling writes with a non-joiner, as the screens use them; a row
 // fails on the same word with its non-joiners dropped.
 const char* const kWrittenApart[] = {
+    "آماده‌ی",
     "آیتم‌ها",
     "آنلاین‌بودن",
     "اعلان‌ها",
@@ -46,6 +47,7 @@ const char* const kWrittenApart[] = {
     "امانی‌داری",
     "بازی‌ای",
     "بازی‌ها",
+    "بدنه‌ی",
     "بزرگ‌تر",
     "به‌دست‌آمده",
     "به‌روز",
@@ -75,6 +77,7 @@ const char* const kWrittenApart[] = {
     "رسیده‌ای",
     "زنجیره‌ی",
     "سابقه‌ی",
+    "سریع‌تر",
     "شبکه‌ای",
     "شبکه‌ها",
     "شخصی‌ات",
@@ -90,6 +93,7 @@ const char* const kWrittenApart[] = {
     "لابی‌شان",
     "لینک‌ها",
     "ماموریت‌ها",
+    "مسابقه‌ای",
     "موردعلاقه‌ات",
     "میان‌بر",
     "میان‌بُر",
@@ -97,6 +101,8 @@ const char* const kWrittenApart[] = {
     "نسخه‌ی",
     "نصب‌شده",
     "نقشه‌ی",
+    "نقش‌آفرینی",
+    "نمونه‌ی",
     "ننوشته‌ای",
     "نکرده‌ای",
     "نگرفته‌ای",
@@ -111,8 +117,10 @@ const char* const kWrittenApart[] = {
     "ویژه‌ی",
     "پارت‌به‌پارت",
     "پشت‌سرهم",
+    "پوسته‌ها",
     "کتابخانه‌ی",
     "کرده‌ام",
+    "گرفته‌ای",
     "یک‌جا",
 };
 
@@ -123,11 +131,17 @@ class TstPersianSpelling : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        lines_ = appLines();
-        const bool readsNonJoiners = std::any_of(lines_.cbegin(), lines_.cend(), [](const auto& l) {
-            return l.text.contains(kNonJoiner);
-        });
-        QVERIFY2(readsNonJoiners, "no application text with a non-joiner was read");
+        // The application, and the stand-in platform whose texts every user of the
+        // development build reads.
+        for (const QString& root : {u"app"_s, u"tools/fake-platform"_s}) {
+            const qsizetype before = lines_.size();
+            readLines(root, lines_);
+            const bool readsNonJoiners =
+                std::any_of(lines_.cbegin() + before, lines_.cend(),
+                            [](const auto& l) { return l.text.contains(kNonJoiner); });
+            QVERIFY2(readsNonJoiners,
+                     qPrintable(u"no text with a non-joiner was read in "_s + root));
+        }
     }
 
     void noTextJoinsWhatIsWrittenApart_data() {
@@ -138,6 +152,12 @@ private Q_SLOTS:
             << u"می(?:شو|شد|توان|کن|کرد|بین|خواه|فرست|گرد|ده|رو|آی|گیر|زن|گذار|یاب|خوان|نویس|"
                u"پرس|گوی|رس|ساز|کش|پذیر|آور|خور|پیوند|ماند)"_s
             << u"می‌"_s;
+        // The same prefix, and the suffixes that follow a word, set apart by a space.
+        QTest::newRow("می‌ set apart") << u"(?<!\\p{L})ن?می (?=\\p{Arabic})"_s << u"می‌"_s;
+        QTest::newRow("ها set apart")
+            << u"(?<=\\p{Arabic}) ها(?:ی|یی|یم|یت|یش|یمان|یتان|یشان)?(?!\\p{L})"_s << u"‌ها"_s;
+        QTest::newRow("ezafe set apart") << u"(?<=ه) ی(?!\\p{L})"_s << u"ه‌ی"_s;
+        QTest::newRow("indefinite set apart") << u"(?<=ه) ای(?!\\p{L})"_s << u"ه‌ای"_s;
         for (const char* word : kWrittenApart) {
             const QString apart = QString::fromUtf8(word);
             QTest::newRow(word) << QRegularExpression::escape(QString(apart).remove(kNonJoiner))

@@ -192,7 +192,7 @@ void PlatformState::seedDemo() {
     demo.email = QString::fromLatin1(kDemoEmail);
     demo.password = QString::fromLatin1(kDemoPassword);
     demo.phone = QString::fromLatin1(kDemoPhone);
-    demo.bio = u"عاشق بازی های نقش آفرینی و مسابقه ای"_s;
+    demo.bio = u"عاشق بازی‌های نقش‌آفرینی و مسابقه‌ای"_s;
     demo.createdAt = hoursAgo(24 * 200);
     demo.referralCode = u"DEMO42"_s;
     demo.steam = {.linked = true,
@@ -213,7 +213,7 @@ void PlatformState::seedDemo() {
         {10, u"daily_login"_s, {}, hoursAgo(26)},
         {25, u"streak_bonus"_s, {}, hoursAgo(27)},
         {100, u"referral"_s, u"دعوت سارا"_s, hoursAgo(24 * 6)},
-        {1200, u"admin_award"_s, u"هدیه ی شروع فصل"_s, hoursAgo(24 * 30)},
+        {1200, u"admin_award"_s, u"هدیه‌ی شروع فصل"_s, hoursAgo(24 * 30)},
     };
     demo.tokens = {
         {5, u"mission_claim"_s, {}, hoursAgo(3)},
@@ -236,7 +236,8 @@ void PlatformState::seedDemo() {
     demo.notices = {
         {u"friend_request"_s, u"درخواست دوستی"_s, u"مینا برایت درخواست دوستی فرستاد"_s,
          std::nullopt, hoursAgo(5)},
-        {u"mission"_s, u"ماموریت کامل شد"_s, u"ماموریت نیم ساعت بازی آماده ی دریافت است"_s,
+        {u"mission"_s, u"ماموریت کامل شد"_s,
+         u"ماموریت نیم ساعت بازی آماده‌ی دریافت است"_s,
          std::nullopt, hoursAgo(8)},
         {u"system"_s, u"به کوروان خوش آمدی"_s, u"حسابت آماده است؛ از بازی لذت ببر"_s,
          hoursAgo(24 * 199), hoursAgo(24 * 200)},

@@ -13,7 +13,7 @@ const QStringList kVisibilities = {u"EVERYONE"_s, u"FRIENDS"_s, u"NOBODY"_s};
 // Applies the keys a profile change gives; the first invalid value refuses the whole change.
 std::optional<FakeReply> applyProfileChanges(Account& account, const Call& call) {
     if (!call.body.is_object()) {
-        return failure(400, u"بدنه ی درخواست نامعتبر است"_s);
+        return failure(400, u"بدنه‌ی درخواست نامعتبر است"_s);
     }
     Account changed = account;
     for (const auto& [key, value] : call.body.items()) {

@@ -23,7 +23,7 @@ FakeReply tokensFor(Platform& platform, const Account& account) {
 std::optional<FakeReply> registrationRefused(Platform& platform, const QString& username,
                                              const QString& email, const QString& phone) {
     if (username.size() < 3) {
-        return failure(400, u"نام کاربری باید دست کم ۳ حرف باشد"_s);
+        return failure(400, u"نام کاربری باید دست‌کم ۳ حرف باشد"_s);
     }
     if (platform.state().accountByUsername(username) != nullptr) {
         return failure(409, u"این نام کاربری قبلا گرفته شده است"_s);
@@ -85,7 +85,7 @@ FakeReply steamLoginPage(Platform&, Call& call) {
     // Only checked values go back into the page's links.
     const QString common = u"/auth/steam/choose?desktopPort="_s + QString::number(*port) +
                            u"&challenge="_s + *challenge + u"&who="_s;
-    return html(stepPage(u"ورود با استیم (نمونه ی آزمایشی)"_s,
+    return html(stepPage(u"ورود با استیم (نمونه‌ی آزمایشی)"_s,
                          u"<p><a href=\""_s + common +
                              u"demo\">ادامه با حساب استیم نمونه</a></p>"
                              u"<p><a href=\""_s +
@@ -152,7 +152,7 @@ void Platform::addAuthRoutes() {
             return failure(400, u"ایمیل معتبر نیست"_s);
         }
         if (password.size() < 8) {
-            return failure(400, u"رمز عبور باید دست کم ۸ نویسه باشد"_s);
+            return failure(400, u"رمز عبور باید دست‌کم ۸ نویسه باشد"_s);
         }
         if (auto refused = registrationRefused(platform, call.text("username"), email, {})) {
             return *refused;
@@ -187,7 +187,7 @@ void Platform::addAuthRoutes() {
             return failure(404, u"حسابی با این شماره پیدا نشد"_s);
         }
         if (password.size() < 8) {
-            return failure(400, u"رمز عبور باید دست کم ۸ نویسه باشد"_s);
+            return failure(400, u"رمز عبور باید دست‌کم ۸ نویسه باشد"_s);
         }
         account->password = password;
         return ok();

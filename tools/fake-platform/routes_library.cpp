@@ -124,7 +124,7 @@ FakeReply upload(Platform& platform, Call& call) {
         return failure(413, u"حجم تصویر نباید از ۵ مگابایت بیشتر باشد"_s);
     }
     if (!file->contentType.startsWith("image/")) {
-        return failure(400, u"فقط تصویر پذیرفته می شود"_s);
+        return failure(400, u"فقط تصویر پذیرفته می‌شود"_s);
     }
     const QString name = platform.state().newId(kind == u"avatar" ? "avatar" : "banner") + u'.' +
                          QString::fromLatin1(file->contentType.mid(6));
@@ -139,7 +139,7 @@ FakeReply upload(Platform& platform, Call& call) {
 void Platform::addLibraryRoutes() {
     add("POST", "/user-devices/sync", true, [](Platform&, Call& call) {
         if (call.text("deviceId").isEmpty()) {
-            return failure(400, u"شناسه ی دستگاه لازم است"_s);
+            return failure(400, u"شناسه‌ی دستگاه لازم است"_s);
         }
         call.account->steamAppIds = texts(call.value("steamAppIds"));
         call.account->epicTitles = texts(call.value("epicTitles"));
@@ -158,7 +158,7 @@ void Platform::addLibraryRoutes() {
     add("PATCH", "/user-devices/playing", true, [](Platform&, Call& call) {
         const nlohmann::json& gameId = call.value("gameId");
         if (!gameId.is_null() && !gameId.is_string()) {
-            return failure(400, u"شناسه ی بازی نامعتبر است"_s);
+            return failure(400, u"شناسه‌ی بازی نامعتبر است"_s);
         }
         call.account->playingGameId =
             gameId.is_string() ? std::optional(QString::fromStdString(gameId.get<std::string>()))

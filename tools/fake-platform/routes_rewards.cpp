@@ -19,7 +19,7 @@ struct Tier {
 const QList<Tier> kTiers = {{"bronze", u"برنز"_s, 0},
                             {"gold", u"طلا"_s, 500},
                             {"diamond", u"الماس"_s, 2000},
-                            {"legendary", u"افسانه ای"_s, 5000}};
+                            {"legendary", u"افسانه‌ای"_s, 5000}};
 
 const QList<int> kMilestones = {3, 7, 14, 30};
 
@@ -197,7 +197,8 @@ FakeReply claimMission(Platform& platform, Call& call) {
             return failure(400, u"این ماموریت هنوز کامل نشده است"_s);
         }
         if (mission.claimed) {
-            return failure(409, u"پاداش این ماموریت را قبلا گرفته ای"_s);
+            return failure(409,
+                           u"پاداش این ماموریت را قبلا گرفته‌ای"_s);
         }
         mission.claimed = true;
         platform.state().award(*call.account, mission.rewardPoints, mission.rewardTokens,

@@ -7,6 +7,8 @@ namespace korvane::fake {
 namespace {
 
 constexpr QByteArrayView kPrefix = "/stand-in/";
+// Shown by the launcher's error lines as the platform's own message.
+const QString kUnavailableMessage = u"سرویس موقتاً در دسترس نیست؛ کمی بعد دوباره تلاش کن."_s;
 
 FakeReply plainText(int status, QByteArray text) {
     FakeReply reply = FakeReply::json(status, std::move(text));
@@ -57,7 +59,7 @@ FakeReply StandInControl::answer(const RecordedRequest& request,
     switch (failure_) {
         case Failure::unavailable:
             counts_.count(operation, Outcome::unavailable);
-            return failure(503, u"Service Unavailable"_s);
+            return failure(503, kUnavailableMessage);
         case Failure::stall: {
             counts_.count(operation, Outcome::stalled);
             FakeReply stalled;

@@ -77,8 +77,10 @@ bool UpdateOffer::listen(quint16 httpsPort) {
     manifest["sha256"] = digest.toStdString();
     manifest["signature"] = signWithDevelopmentKey(signedText).toStdString();
     manifest["size"] = installer_.size();
-    manifest["notes"] = {"کتابخانه بازیها سریعتر باز میشود", "رفع چند اشکال در ورود با استیم",
-                         "پوستههای تازه برای صفحه اصلی", "بهبود پایداری"};
+    manifest["notes"] = {
+        "کتابخانه‌ی بازی‌ها سریع‌تر باز می‌شود",
+        "رفع چند اشکال در ورود با استیم",
+        "پوسته‌های تازه برای صفحه‌ی اصلی", "بهبود پایداری"};
     manifest_ = QByteArray::fromStdString(manifest.dump());
     return true;
 }

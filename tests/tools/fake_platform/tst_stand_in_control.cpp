@@ -89,6 +89,12 @@ private Q_SLOTS:
         if (failure == "wrong-shape") {
             QVERIFY(nlohmann::json::parse(reply.body.toStdString()).is_array());
         }
+        // The launcher's error lines show the platform's message: it is Persian like the rest.
+        if (failure == "unavailable") {
+            const nlohmann::json body = nlohmann::json::parse(reply.body.toStdString());
+            QCOMPARE(QString::fromStdString(body["message"].get<std::string>()),
+                     u"سرویس موقتاً در دسترس نیست؛ کمی بعد دوباره تلاش کن."_s);
+        }
         QCOMPARE(standIn.countsLine("POST /streak/check-in"), counts);
 
         QCOMPARE(standIn.send(request("POST", "/stand-in/failures/off")).status, 200);

@@ -4,10 +4,14 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <korvane/plugins/plugins.h>
+
 #include <algorithm>
 #include <memory>
 
 #include "../app_flow/app_flow_fixture.h"
+#include "channels.h"
+#include "core/channels/host_channels.h"
 #include "core/theme/palette_scope.h"
 #include "features/theme_picker/mini_launcher.h"
 #include "visual_tree.h"
@@ -201,8 +205,18 @@ private Q_SLOTS:
         const QRectF area = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
         QVERIFY(area.top() < 0 && area.bottom() > 100);
 
-        QTest::mouseClick(&run.window, Qt::LeftButton, {}, QPoint(int(area.center().x()), 22));
-        QTest::qWait(50);
+        // A double click there toggles maximise, which the host hears once the bar took it.
+        QStringList hostCalls;
+        engine::ChannelRegistry channels;
+        channels.setHandler(
+            QString::fromLatin1(plugins::kWindowManager),
+            [&hostCalls](const QString& method, const QVariant&, engine::ChannelReply* reply) {
+                hostCalls.append(method);
+                reply->succeed(method == u"isMaximized"_s ? QVariant(false) : QVariant());
+            });
+        setHostChannels(run.engine, channels);
+        QTest::mouseDClick(&run.window, Qt::LeftButton, {}, QPoint(int(area.center().x()), 22));
+        QTRY_VERIFY_WITH_TIMEOUT(hostCalls.contains(u"maximize"_s), 30000);
         QCOMPARE(run.f.theme->id(), ThemeId::official);
         QTest::mouseClick(&run.window, Qt::LeftButton, {}, QPoint(int(area.center().x()), 80));
         QTRY_COMPARE(run.f.theme->id(), ThemeId::greenWhite);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <numbers>
 
+#include <manual_animation_driver.h>
+
 #include "ui/confetti/confetti_canvas.h"
 #include "ui/confetti/confetti_model.h"
 
@@ -134,6 +136,8 @@ private Q_SLOTS:
     }
 
     void onlyALaterRiseAboveZeroPlays() {
+        // A burst that started would move on with the time stepped here.
+        korvane::test::ManualAnimationDriver driver;
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         QQmlComponent component(&engine);
@@ -142,16 +146,17 @@ private Q_SLOTS:
         QVERIFY2(object, qPrintable(component.errorString()));
         auto* canvas = qobject_cast<ConfettiCanvas*>(object.get());
 
-        QTest::qWait(50);
+        driver.advanceBy(200);
         QCOMPARE(canvas->progress(), 0.0);
 
         canvas->setTrigger(0);
-        QTest::qWait(50);
+        driver.advanceBy(200);
         QCOMPARE(canvas->progress(), 0.0);
 
         canvas->setTrigger(4);
         const auto first = canvas->pieces();
-        QTRY_VERIFY_WITH_TIMEOUT(canvas->progress() > 0.05, 30000);
+        driver.advanceBy(200);
+        QVERIFY(canvas->progress() > 0.05);
 
         canvas->setTrigger(5);
         QVERIFY(!samePieces(first, canvas->pieces()));

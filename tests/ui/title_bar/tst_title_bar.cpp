@@ -194,7 +194,10 @@ private Q_SLOTS:
             QTest::mouseMove(&window, start + QPoint(-8 * step, 3));
         }
         QTest::mouseRelease(&window, Qt::LeftButton, {}, start + QPoint(-48, 3));
-        QTest::qWait(50);
+        // The host hears its calls in order: once a later button's call has come, so has any
+        // move the drag asked for.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, bar.at("minimizeButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(bar.host.calls.contains(u"minimize"_s), 30000);
         QCOMPARE(bar.host.calls.count(u"startDragging"_s), moves);
         QVERIFY(!bar.host.calls.contains(u"close"_s));
     }

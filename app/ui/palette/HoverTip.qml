@@ -1,7 +1,10 @@
 import QtQuick
+import Korvane.App
 
 // The application's tooltip over its parent while `shown`, made by URL the first time it shows:
 // the tooltip brings in the controls, which a file that names it loads as soon as it compiles.
+// It lives in the window's overlay, so it hides by itself once its parent is no longer there
+// for the pointer: hidden, disabled (a view on its way out), fading or gone.
 Loader {
     id: tip
 
@@ -21,6 +24,13 @@ Loader {
     }
     onLoaded: {
         item.text = Qt.binding(() => tip.text);
-        item.visible = Qt.binding(() => tip.shown);
+        item.visible = Qt.binding(() => tip.shown && owner.present);
+    }
+
+    ItemPresence {
+        id: owner
+
+        item: tip.parent
+        active: tip.shown
     }
 }

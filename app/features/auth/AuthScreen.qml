@@ -10,6 +10,13 @@ Item {
     required property AuthScreenModel model
 
     readonly property bool wide: width >= 1000
+    // Below this height (a window lower than 724) the full gaps leave the login form too little
+    // room: the panel and the login and registration forms take compact vertical gaps, and both
+    // forms show whole down to the smallest window.
+    readonly property bool compact: height < 680
+    // The panel's inner space above and below the form.
+    readonly property real topPadding: compact ? 18 : 30
+    readonly property real bottomPadding: compact ? 14 : 26
 
     // The user's first key or press on the screen tells the flow, which then makes ready what
     // a sign-in leads to.
@@ -55,9 +62,10 @@ Item {
                     Flickable {
                         id: scroller
 
+                        objectName: "formScroller"
                         implicitWidth: panelReveal.width
-                        implicitHeight: Math.min(680, formBox.height, content.implicitHeight + 56)
-                        contentHeight: content.implicitHeight + 56
+                        implicitHeight: Math.min(680, formBox.height, contentHeight)
+                        contentHeight: root.topPadding + content.implicitHeight + root.bottomPadding
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
 
@@ -73,7 +81,7 @@ Item {
                             id: content
 
                             x: 30
-                            y: 30
+                            y: root.topPadding
                             width: scroller.width - 60
 
                             FormErrorBanner {
@@ -94,9 +102,12 @@ Item {
                                         "steamWaiting": waitingView,
                                         "steamPending": Qt.resolvedUrl("steam_completion/SteamPendingForm.qml")
                                     })
-                                propertiesFor: key => ({
-                                            "form": root.model.form
-                                        })
+                                propertiesFor: key => key === "login" || key === "register" ? {
+                                        "form": root.model.form,
+                                        "compact": Qt.binding(() => root.compact)
+                                    } : {
+                                        "form": root.model.form
+                                    }
                                 // A form's model lives until its view has faded out.
                                 onCurrentChanged: root.model.setFormView(current)
                             }

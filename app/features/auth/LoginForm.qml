@@ -7,6 +7,8 @@ Column {
     id: root
 
     required property LoginFormModel form
+    // In a low window the gaps shrink, so that the whole form shows without scrolling.
+    property bool compact
 
     Reveal {
         width: root.width
@@ -20,7 +22,7 @@ Column {
     }
     Item {
         width: 1
-        height: 22
+        height: root.compact ? 10 : 22
     }
     InfoBanner {
         width: root.width
@@ -43,7 +45,7 @@ Column {
     }
     Item {
         width: 1
-        height: 20
+        height: root.compact ? 10 : 20
     }
     Shake {
         width: root.width
@@ -54,7 +56,7 @@ Column {
             implicitHeight: tabs.implicitHeight
             height: implicitHeight
 
-            Behavior on implicitHeight {
+            Behavior on implicitHeight  {
                 NumberAnimation {
                     duration: 320
                     easing.type: Easing.BezierSpline
@@ -76,7 +78,7 @@ Column {
     }
     Item {
         width: 1
-        height: 18
+        height: root.compact ? 8 : 18
     }
     Reveal {
         width: root.width
@@ -89,7 +91,7 @@ Column {
     }
     Item {
         width: 1
-        height: 18
+        height: root.compact ? 8 : 18
     }
     Reveal {
         width: root.width
@@ -104,7 +106,7 @@ Column {
     }
     Item {
         width: 1
-        height: 22
+        height: root.compact ? 8 : 22
     }
     Reveal {
         width: root.width
@@ -159,7 +161,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 14
+                height: root.compact ? 6 : 14
             }
             AppField {
                 id: password
@@ -183,7 +185,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 10
+                height: root.compact ? 6 : 10
             }
             Item {
                 width: parent.width
@@ -200,7 +202,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 18
+                height: root.compact ? 8 : 18
             }
             PrimaryButton {
                 width: parent.width
@@ -242,7 +244,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 18
+                height: root.compact ? 8 : 18
             }
             PrimaryButton {
                 width: parent.width
@@ -274,7 +276,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 16
+                height: root.compact ? 8 : 16
             }
             CodeCells {
                 form: root.form
@@ -282,7 +284,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 16
+                height: root.compact ? 8 : 16
             }
             ResendCode {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -290,7 +292,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 16
+                height: root.compact ? 8 : 16
             }
             PrimaryButton {
                 width: parent.width
@@ -302,7 +304,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 10
+                height: root.compact ? 6 : 10
             }
             Item {
                 width: parent.width

@@ -26,6 +26,7 @@
 #include "features/auth/auth_screen_factory.h"
 #include "features/auth/auth_screen_model.h"
 #include "features/auth/login_form_model.h"
+#include "main/fonts.h"
 
 using namespace korvane;
 using namespace korvane::test;
@@ -52,7 +53,7 @@ struct Fixture {
     std::unique_ptr<QQuickItem> screen;
     QQuickWindow window;
 
-    explicit Fixture(qreal width) {
+    explicit Fixture(qreal width, qreal height = 750) {
         engine.addImportPath(u"qrc:/qt/qml"_s);
         QQmlComponent component(&engine,
                                 QUrl(u"qrc:/qt/qml/Korvane/App/features/auth/AuthScreen.qml"_s));
@@ -66,13 +67,13 @@ struct Fixture {
         }
         engine.singletonInstance<PaletteScope*>(qmlTypeId("Korvane.App", 1, 0, "PaletteScope"))
             ->setController(&theme);
-        screen->setSize(QSizeF(width, 750));
+        screen->setSize(QSizeF(width, height));
     }
 
     // Shows the screen in a window of that width, active: keys reach its focused field.
     bool show(int windowWidth) {
         screen->setParentItem(window.contentItem());
-        window.resize(windowWidth, 750);
+        window.resize(windowWidth, int(screen->height()));
         window.show();
         return QTest::qWaitForWindowActive(&window);
     }
@@ -126,6 +127,9 @@ class AuthViewsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The launcher's own fonts: the forms' heights follow their lines.
+    void initTestCase() { loadBundledFonts(QStringLiteral(KORVANE_DATA_DIR)); }
+
     // Every warning of the views fails the test.
     void init() { QTest::failOnWarning(QRegularExpression(u"^qrc:"_s)); }
 
@@ -170,6 +174,58 @@ private Q_SLOTS:
 
         f.model()->showForgot();
         QTRY_COMPARE_WITH_TIMEOUT(bar()->property("policy").toInt(), alwaysOff, 30000);
+    }
+
+    // Down to the smallest window every line of the login and registration forms shows inside
+    // the panel without scrolling: below some height the gaps shrink. Above it the forms keep
+    // their full gaps (22 px under the header).
+    void formsShowWholeDownToTheSmallestWindow_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<qreal>("headerGap");
+        for (const QString view : {u"login"_s, u"register"_s}) {
+            QTest::addRow("%s, 980x680", qPrintable(view)) << view << QSize(980, 680) << 10.0;
+            QTest::addRow("%s, 1240x790", qPrintable(view)) << view << QSize(1240, 790) << 22.0;
+        }
+    }
+    void formsShowWholeDownToTheSmallestWindow() {
+        QFETCH(QString, view);
+        QFETCH(QSize, window);
+        QFETCH(qreal, headerGap);
+        // The title bar takes the window's top 44 px.
+        Fixture f(window.width(), window.height() - 44);
+        if (view == u"register"_s) {
+            f.model()->showRegister();
+        }
+        QVERIFY(f.show(window.width()));
+        QTRY_VERIFY_WITH_TIMEOUT(entrancesEnded(f.screen.get()), 30000);
+        QQuickItem* form = f.viewOf(f.model()->form());
+        QVERIFY(form);
+        const auto boxOf = [&f](QQuickItem* item) {
+            return item->mapRectToItem(f.screen.get(), QRectF(0, 0, item->width(), item->height()));
+        };
+        const auto firstOfType = [form](const char* type) -> QQuickItem* {
+            for (QQuickItem* item : form->findChildren<QQuickItem*>()) {
+                if (QString::fromLatin1(item->metaObject()->className())
+                        .startsWith(QLatin1String(type))) {
+                    return item;
+                }
+            }
+            return nullptr;
+        };
+        QQuickItem* header = firstOfType("FormHeader");
+        QQuickItem* tabs = firstOfType("SlidingTabs");
+        QVERIFY(header && tabs);
+        QCOMPARE(qRound(boxOf(tabs).top() - boxOf(header).bottom()), qRound(headerGap));
+
+        if (window.height() == 680) {
+            auto* scroller = f.screen->findChild<QQuickItem*>(u"formScroller"_s);
+            QVERIFY(scroller);
+            QVERIFY(scroller->property("contentHeight").toReal() <= scroller->height());
+            QVERIFY(!f.screen->findChild<QQuickItem*>(u"formScrollBar"_s));
+            // The last line, with the panel's inner space below it, ends inside the panel.
+            QVERIFY(boxOf(form).bottom() + 14 <= boxOf(scroller).bottom());
+        }
     }
 
     // The first key in the form or press on the screen tells the model, once; a press beside

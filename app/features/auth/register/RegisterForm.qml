@@ -7,6 +7,8 @@ Column {
     id: root
 
     required property RegisterFormModel form
+    // In a low window the gaps shrink, so that the whole form shows without scrolling.
+    property bool compact
 
     Reveal {
         width: root.width
@@ -20,7 +22,7 @@ Column {
     }
     Item {
         width: 1
-        height: 22
+        height: root.compact ? 10 : 22
     }
     Reveal {
         width: root.width
@@ -36,7 +38,7 @@ Column {
     }
     Item {
         width: 1
-        height: 20
+        height: root.compact ? 10 : 20
     }
     Shake {
         width: root.width
@@ -47,7 +49,7 @@ Column {
             implicitHeight: root.form.tab === 0 ? mobileTab.implicitHeight : emailTab.implicitHeight
             height: implicitHeight
 
-            Behavior on implicitHeight {
+            Behavior on implicitHeight  {
                 NumberAnimation {
                     duration: 320
                     easing.type: Easing.BezierSpline
@@ -96,7 +98,7 @@ Column {
                     }
                     Item {
                         width: 1
-                        height: 14
+                        height: root.compact ? 6 : 14
                     }
                     LatinEntryField {
                         width: parent.width
@@ -110,7 +112,7 @@ Column {
                     }
                     Item {
                         width: 1
-                        height: 14
+                        height: root.compact ? 6 : 14
                     }
                     AppField {
                         objectName: "emailPassword"
@@ -125,7 +127,7 @@ Column {
                     }
                     Item {
                         width: 1
-                        height: 14
+                        height: root.compact ? 6 : 14
                     }
                     LatinEntryField {
                         width: parent.width
@@ -139,7 +141,7 @@ Column {
                     }
                     Item {
                         width: 1
-                        height: 18
+                        height: root.compact ? 8 : 18
                     }
                     PrimaryButton {
                         width: parent.width
@@ -155,7 +157,7 @@ Column {
     }
     Item {
         width: 1
-        height: 18
+        height: root.compact ? 8 : 18
     }
     Reveal {
         width: root.width
@@ -168,7 +170,7 @@ Column {
     }
     Item {
         width: 1
-        height: 18
+        height: root.compact ? 8 : 18
     }
     Reveal {
         width: root.width
@@ -183,7 +185,7 @@ Column {
     }
     Item {
         width: 1
-        height: 22
+        height: root.compact ? 8 : 22
     }
     Reveal {
         width: root.width
@@ -234,7 +236,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 14
+                height: root.compact ? 6 : 14
             }
             PhoneField {
                 width: parent.width
@@ -244,7 +246,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 14
+                height: root.compact ? 6 : 14
             }
             LatinEntryField {
                 width: parent.width
@@ -258,7 +260,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 18
+                height: root.compact ? 8 : 18
             }
             PrimaryButton {
                 width: parent.width
@@ -290,7 +292,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 16
+                height: root.compact ? 8 : 16
             }
             CodeCells {
                 form: root.form
@@ -298,7 +300,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 16
+                height: root.compact ? 8 : 16
             }
             ResendCode {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -306,7 +308,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 16
+                height: root.compact ? 8 : 16
             }
             PrimaryButton {
                 width: parent.width
@@ -318,7 +320,7 @@ Column {
             }
             Item {
                 width: 1
-                height: 10
+                height: root.compact ? 6 : 10
             }
             Item {
                 width: parent.width

@@ -364,27 +364,48 @@ private Q_SLOTS:
     }
 
     // A form fading out on a loaded machine outlasts the time its model was once given: the
-    // model lives until its view is gone, and the view never reads a deleted model.
+    // model lives until its view is gone, and the view never reads a deleted model. Each way a
+    // form leaves the panel.
+    void aLeftFormLivesUntilItsViewIsGone_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("login for registration") << u"login"_s << u"register"_s;
+        QTest::newRow("registration for login") << u"register"_s << u"login"_s;
+        QTest::newRow("reset for login") << u"forgot"_s << u"login"_s;
+    }
     void aLeftFormLivesUntilItsViewIsGone() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
         ManualAnimationDriver driver;
         Fixture f(1240);
-        const QPointer<QObject> login = f.model()->form();
-        const QPointer<QQuickItem> view = f.viewOf(login);
-        QVERIFY(login && view);
-        driver.advanceBy(1000);  // the first form's entrance
+        const auto go = [&f](const QString& view) {
+            if (view == u"register"_s) {
+                f.model()->showRegister();
+            } else if (view == u"forgot"_s) {
+                f.model()->showForgot();
+            } else {
+                f.model()->showLogin();
+            }
+        };
+        go(from);
+        const QPointer<QObject> left = f.model()->form();
+        const QPointer<QQuickItem> view = f.viewOf(left);
+        QVERIFY(left && view);
+        driver.advanceBy(1000);  // the form's entrance
         QQuickItem* slot = view->parentItem();
         while (slot != nullptr && !slot->property("leaving").isValid()) {
             slot = slot->parentItem();
         }
         QVERIFY(slot);
         QCOMPARE(slot->property("progress").toReal(), 1.0);
-        f.model()->showRegister();
+        go(to);
+        QVERIFY(f.model()->form() != left);
         driver.advanceBy(100);
 
         // Held mid-fade past the moment a left form was once deleted, however its view fared.
         korvane::test::letPeriodsPass(AuthTiming{}.formRetire * 11 / 10, 1);
         QVERIFY(view);
-        QVERIFY(login);
+        QVERIFY(left);
 
         for (int step = 0; step < 100 && view; ++step) {
             driver.advanceBy(50);
@@ -392,7 +413,7 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QVERIFY(!view);
-        QTRY_VERIFY_WITH_TIMEOUT(!login, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!left, 30000);
     }
 };
 

@@ -105,55 +105,65 @@ SectionCard {
                         width: 1
                         height: 10
                     }
-                    ListView {
+                    // The strip clips what scrolls out of it 12 px beyond its box, into the
+                    // card's inset, so that the avatars' glow is not cut at its edges.
+                    Item {
                         width: view.width
                         height: 72
-                        orientation: ListView.Horizontal
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        model: view.value.friends
 
-                        delegate: Item {
-                            id: chip
+                        ListView {
+                            anchors.fill: parent
+                            anchors.margins: -12
+                            leftMargin: 12
+                            rightMargin: 12
+                            topMargin: 12
+                            orientation: ListView.Horizontal
+                            clip: true
+                            boundsBehavior: Flickable.StopAtBounds
+                            model: view.value.friends
 
-                            required property var modelData
+                            delegate: Item {
+                                id: chip
 
-                            // The gap follows each friend, on its end side.
-                            width: 54 + 12
-                            height: 72
+                                required property var modelData
 
-                            Column {
-                                objectName: "friend"
-                                anchors.left: parent.left
-                                width: 54
-                                spacing: 3
+                                // The gap follows each friend, on its end side.
+                                width: 54 + 12
+                                height: 72
 
-                                UserAvatar {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    size: 42
-                                    name: chip.modelData.name
-                                    imageUrl: chip.modelData.avatarUrl
-                                    ringStyle: "default"
-                                    ring: true
-                                }
-                                AppText {
+                                Column {
+                                    objectName: "friend"
+                                    anchors.left: parent.left
                                     width: 54
-                                    horizontalAlignment: Text.AlignHCenter
-                                    text: chip.modelData.name
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    size: 10.5
-                                    weight: 600
-                                    lineHeightFactor: 1.2
-                                    color: view.p.textMuted
+                                    spacing: 3
+
+                                    UserAvatar {
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        size: 42
+                                        name: chip.modelData.name
+                                        imageUrl: chip.modelData.avatarUrl
+                                        ringStyle: "default"
+                                        ring: true
+                                    }
+                                    AppText {
+                                        width: 54
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: chip.modelData.name
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        size: 10.5
+                                        weight: 600
+                                        lineHeightFactor: 1.2
+                                        color: view.p.textMuted
+                                    }
                                 }
-                            }
-                            HoverHandler {
-                                id: chipHover
-                            }
-                            HoverTip {
-                                shown: chipHover.hovered
-                                text: chip.modelData.name
+                                HoverHandler {
+                                    id: chipHover
+                                }
+                                HoverTip {
+                                    shown: chipHover.hovered
+                                    text: chip.modelData.name
+                                }
                             }
                         }
                     }

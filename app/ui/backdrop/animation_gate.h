@@ -7,9 +7,13 @@
 #include <QWindow>
 
 namespace korvane {
+namespace engine {
+class WindowCover;
+}
 
 // Whether animations of an item should run: the application is not hidden or suspended and the
-// item's window is shown and not minimised. Animations bind their pause to `shown`.
+// item's window is shown, not minimised and not reported fully covered by other windows.
+// Animations bind their pause to `shown`.
 class AnimationGate : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +23,7 @@ class AnimationGate : public QObject {
 public:
     explicit AnimationGate(QObject* parent = nullptr);
 
-    static bool shownFor(Qt::ApplicationState state, QWindow::Visibility visibility);
+    static bool shownFor(Qt::ApplicationState state, QWindow::Visibility visibility, bool covered);
 
     QQuickItem* item() const { return item_; }
     void setItem(QQuickItem* item);
@@ -36,6 +40,8 @@ private:
     QPointer<QQuickItem> item_;
     QPointer<QWindow> window_;
     QMetaObject::Connection visibilityConnection_;
+    QMetaObject::Connection coverConnection_;
+    const engine::WindowCover* cover_ = nullptr;
     bool shown_ = false;
 };
 

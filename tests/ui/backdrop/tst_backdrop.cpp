@@ -1,9 +1,11 @@
+#include <QElapsedTimer>
 #include <QLineF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -275,19 +277,26 @@ private Q_SLOTS:
     void gateFollowsLifecycle_data() {
         QTest::addColumn<Qt::ApplicationState>("state");
         QTest::addColumn<QWindow::Visibility>("visibility");
+        QTest::addColumn<bool>("covered");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("active") << Qt::ApplicationActive << QWindow::Windowed << true;
-        QTest::newRow("inactive") << Qt::ApplicationInactive << QWindow::Maximized << true;
-        QTest::newRow("hidden app") << Qt::ApplicationHidden << QWindow::Windowed << false;
-        QTest::newRow("suspended") << Qt::ApplicationSuspended << QWindow::FullScreen << false;
-        QTest::newRow("minimised") << Qt::ApplicationActive << QWindow::Minimized << false;
-        QTest::newRow("hidden window") << Qt::ApplicationInactive << QWindow::Hidden << false;
+        QTest::newRow("active") << Qt::ApplicationActive << QWindow::Windowed << false << true;
+        QTest::newRow("inactive") << Qt::ApplicationInactive << QWindow::Maximized << false << true;
+        QTest::newRow("hidden app") << Qt::ApplicationHidden << QWindow::Windowed << false << false;
+        QTest::newRow("suspended")
+            << Qt::ApplicationSuspended << QWindow::FullScreen << false << false;
+        QTest::newRow("minimised") << Qt::ApplicationActive << QWindow::Minimized << false << false;
+        QTest::newRow("hidden window")
+            << Qt::ApplicationInactive << QWindow::Hidden << false << false;
+        QTest::newRow("covered") << Qt::ApplicationActive << QWindow::Windowed << true << false;
+        QTest::newRow("covered full screen")
+            << Qt::ApplicationInactive << QWindow::FullScreen << true << false;
     }
     void gateFollowsLifecycle() {
         QFETCH(Qt::ApplicationState, state);
         QFETCH(QWindow::Visibility, visibility);
+        QFETCH(bool, covered);
         QFETCH(bool, shown);
-        QCOMPARE(AnimationGate::shownFor(state, visibility), shown);
+        QCOMPARE(AnimationGate::shownFor(state, visibility, covered), shown);
     }
 
     // Minimising or hiding the window stops the backdrop's ticker; showing it again restarts it.
@@ -305,6 +314,39 @@ private Q_SLOTS:
         const double stopped = shown.model->time();
         QTest::qWait(120);
         QCOMPARE(shown.model->time(), stopped);
+    }
+
+    // A window that the display reports fully covered by another one is treated as minimised:
+    // the ticker stops and no frame is drawn until it is uncovered; then the motion continues
+    // from the time elapsed meanwhile.
+    void pausesWhileCovered() {
+        Shown shown;
+        QVERIFY(shown.model);
+        int frames = 0;
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
+        connect(&shown.window, &QQuickWindow::frameSwapped, &shown.window, [&] {
+            ++frames;
+            sinceFrame.restart();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= 3, 30000);
+
+        // Placed by no window manager (override-redirect on X11), mapped above the other.
+        QWindow cover;
+        cover.setFlags(Qt::BypassWindowManagerHint);
+        cover.setGeometry(shown.window.screen()->geometry());
+        cover.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.model->running(), 30000);
+        QElapsedTimer covered;
+        covered.start();
+        QTRY_VERIFY_WITH_TIMEOUT(sinceFrame.elapsed() > 1000, 30000);
+        const double stopped = shown.model->time();
+
+        const qint64 coveredMs = covered.elapsed();
+        cover.hide();
+        QTRY_VERIFY_WITH_TIMEOUT(shown.model->running(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.model->time() != stopped, 30000);
+        QVERIFY(shown.model->time() - stopped >= coveredMs / 1000.0);
     }
 
     // Light and dark grids: alpha fades from the centre, dots outside the reach are left out.

@@ -16,10 +16,10 @@ Item {
     readonly property real shortSide: Math.min(width, height)
     readonly property real glowAlpha: light ? 0.55 : 0.34
     readonly property color vignette: light ? withAlpha(current.surface, 0.28) : Qt.rgba(0, 0, 0, 0.45)
-    // What frosted glass blurs: the field with its vignette. Dots and particles are left out:
-    // a 26 px blur leaves less than half a colour level of them, and a panel's source would
-    // draw them again on every frame.
-    readonly property Item glassSource: upscaled
+    // What frosted glass shows: the field with its vignette, the quarter-resolution texture the
+    // window's field is drawn from, so a panel needs no capture nor blur pass of its own. Dots
+    // and particles are left out: a 26 px blur leaves less than half a colour level of them.
+    readonly property ShaderEffectSource glassSource: upscaled.source
 
     function withAlpha(c, a) {
         return Qt.rgba(c.r, c.g, c.b, a);

@@ -17,9 +17,12 @@ FocusScope {
     // A colour adds a glow around the panel; its own alpha does not matter.
     property var glowColor: undefined
     property bool solid: false
-    // What lies behind the panel, shown blurred through it: the launcher's backdrop unless told.
-    // Never the panel or one of its ancestors: a source cannot contain its own copy.
-    property Item backdrop: GlassBackdrop.item
+    // What lies behind the panel, shown blurred through it: the launcher's backdrop field unless
+    // told. A texture of a smooth field (a ShaderEffectSource) that the panel reads where it
+    // stands over the field's item: no capture and no blur pass of its own. Its blur is four
+    // taps a deviation apart, the same as a Gaussian on a field that changes slowly across that
+    // reach; fine detail behind it would show through. Never the panel or one of its ancestors.
+    property ShaderEffectSource backdrop: GlassBackdrop.item
 
     property real padding: 0
     property real leftPadding: padding
@@ -70,16 +73,20 @@ FocusScope {
         Item {
             id: frost
 
-            // The panel's place in the backdrop, followed while shown, since any ancestor may
-            // move it.
+            // The panel's place in the field and the blur's deviation, in fractions of the
+            // field's size, followed while shown, since any ancestor may move the panel.
             property rect area: Qt.rect(0, 0, 0, 0)
+            property size spread: Qt.size(0, 0)
 
             function follow() {
-                area = frost.mapToItem(root.backdrop, 0, 0, width, height);
+                const field = root.backdrop.sourceItem;
+                const r = frost.mapToItem(field, 0, 0, width, height);
+                area = Qt.rect(r.x / field.width, r.y / field.height, r.width / field.width, r.height / field.height);
+                spread = Qt.size(root.blur / field.width, root.blur / field.height);
             }
 
             anchors.fill: parent
-            visible: !root.solid && root.backdrop !== null && width > 0 && height > 0
+            visible: !root.solid && root.backdrop !== null && root.backdrop.sourceItem !== null && width > 0 && height > 0
 
             // Followed on every frame the window draws anyway; a frame animation would make it
             // draw every display frame.
@@ -89,59 +96,14 @@ FocusScope {
                     frost.follow();
                 }
             }
-
-            ShaderEffectSource {
-                id: behind
-
-                LayerEcho.muted: true
-                // Blurred at a quarter of the size: the same look for a sixteenth of the work.
-                width: Math.ceil(frost.width / 4)
-                height: Math.ceil(frost.height / 4)
-                visible: false
-                sourceItem: frost.visible ? root.backdrop : null
-                sourceRect: frost.area
-                textureSize: Qt.size(width, height)
-            }
-
-            // Blurred across, then down, at that size.
-            ShaderEffect {
-                id: blurredAcross
-
-                LayerEcho.muted: true
-                readonly property Item source: behind
-                readonly property vector2d texel: Qt.vector2d(1 / behind.width, 0)
-                readonly property real deviation: root.blur / 4
-                readonly property real radius: Math.ceil(deviation * 2.5)
-
-                width: behind.width
-                height: behind.height
-                visible: false
-                layer.enabled: true
-                layer.smooth: true
-                fragmentShader: "qrc:/korvane/ui/glass/shaders/gaussian_pass.frag.qsb"
-            }
-
-            ShaderEffect {
-                id: blurred
-
-                LayerEcho.muted: true
-                readonly property Item source: blurredAcross
-                readonly property vector2d texel: Qt.vector2d(0, 1 / behind.height)
-                readonly property real deviation: blurredAcross.deviation
-                readonly property real radius: blurredAcross.radius
-
-                width: behind.width
-                height: behind.height
-                visible: false
-                layer.enabled: true
-                layer.smooth: true
-                fragmentShader: "qrc:/korvane/ui/glass/shaders/gaussian_pass.frag.qsb"
-            }
         }
 
-        // The face: over the blur, cut to the box, when there is one; else drawn on its own.
+        // The face: over the field behind it, cut to the box, when there is one; else drawn on
+        // its own.
         ShaderEffect {
-            readonly property Item behind: blurred
+            readonly property Item behind: root.backdrop
+            readonly property rect behindArea: frost.area
+            readonly property size spread: frost.spread
             readonly property size itemSize: Qt.size(width, height)
             readonly property real radius: root.radius
             readonly property real borderWidth: 1

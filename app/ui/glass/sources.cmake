@@ -16,7 +16,6 @@ qt_add_shaders(korvane_app "glass_shaders"
     FILES
         ui/glass/shaders/box_shadow.frag
         ui/glass/shaders/frosted_box.frag
-        ui/glass/shaders/gaussian_pass.frag
         ui/glass/shaders/rounded_box.frag)
 # A scene-graph material's vertex shader must be batchable.
 qt_add_shaders(korvane_app "glass_material_shaders"

@@ -430,19 +430,22 @@ private Q_SLOTS:
         }
     }
 
-    // Frosted glass blurs the field alone: its source stands exactly over the backdrop, so a
-    // panel's place maps the same, and holds neither the dots nor the particles.
+    // Frosted glass shows the field alone: the texture it reads spans exactly the backdrop, so
+    // a panel's place maps the same, and holds neither the dots nor the particles.
     void glassSourceIsTheFieldAlone() {
         Shown shown;
         QVERIFY(shown.grid);
         auto* backdrop = shown.root->findChild<QQuickItem*>(u"backdrop"_s);
         auto* glass = backdrop->property("glassSource").value<QQuickItem*>();
         QVERIFY(glass);
+        auto* field = glass->property("sourceItem").value<QQuickItem*>();
+        QVERIFY(field);
+        QVERIFY(glass->property("sourceRect").toRectF().isEmpty());
         shown.root->setSize(QSizeF(500, 260));
-        QCOMPARE(glass->mapRectToItem(backdrop, glass->boundingRect()), backdrop->boundingRect());
-        QVERIFY(!glass->isAncestorOf(shown.grid));
-        QVERIFY(!glass->isAncestorOf(shown.root->findChild<BackdropParticles*>()));
-        QVERIFY(glass->childItems().isEmpty());
+        QCOMPARE(field->mapRectToItem(backdrop, field->boundingRect()), backdrop->boundingRect());
+        QVERIFY(!field->isAncestorOf(shown.grid));
+        QVERIFY(!field->isAncestorOf(shown.root->findChild<BackdropParticles*>()));
+        QVERIFY(field->childItems().isEmpty());
     }
 
     // The grid is drawn once per size; frames in between replay it.

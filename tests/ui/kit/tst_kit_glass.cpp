@@ -3,30 +3,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "qml_fixture.h"
 #include "ui/buttons/steam_mark.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The spread of grey levels along the middle row of `item` in `shot`, away from its edges.
-int spreadAlongMiddle(const QImage& shot, const QmlFixture& fixture, QQuickItem* item) {
-    const int y = fixture.at(item).y();
-    const int from = fixture.at(item, {30, 0}).x();
-    const int to = fixture.at(item, {item->width() - 30, 0}).x();
-    int low = 255;
-    int high = 0;
-    for (int x = from; x <= to; ++x) {
-        const int grey = qGray(shot.pixel(x, y));
-        low = std::min(low, grey);
-        high = std::max(high, grey);
-    }
-    return high - low;
-}
-
-}  // namespace
 
 class TestKitGlass : public QObject {
     Q_OBJECT
@@ -163,31 +145,87 @@ private Q_SLOTS:
         QCOMPARE(beneath->property("presses").toInt(), 1);
     }
 
-    // The frosted panel blurs the launcher's backdrop without being told.
-    void onlyAPanelThatIsNotSolidBlursWhatLiesBehind() {
+    // The frosted panel shows the backdrop's field, as it stands behind the panel, without being
+    // told, and not what the window draws over the field (the backdrop's dots and particles);
+    // made solid, it shows the window through its translucent face instead. Nothing of the field
+    // shows beyond the rounded corner either way. The field is a ramp of grey as steep as the
+    // panel's blur leaves intact, drawn from a quarter-size texture as the backdrop draws its
+    // own, under a grid of black dots.
+    void frostedPanelShowsTheFieldBehindIt_data() {
+        QTest::addColumn<QByteArray>("orientation");
+        QTest::addColumn<QByteArray>("ramp");
+        QTest::addColumn<QRectF>("panel");
+        QTest::addColumn<QList<QPointF>>("points");  // between dots
+        QTest::addColumn<QPointF>("outside");        // where the same grey shows beside the panel
+        QTest::addColumn<QPointF>("dot");
+        QTest::newRow("across") << QByteArray("Horizontal")
+                                << QByteArray(
+                                       "0.4; color: \"black\" } "
+                                       "GradientStop { position: 0.6")
+                                << QRectF(170, 80, 350, 160)
+                                << QList<QPointF>{{255, 160}, {275, 160}, {295, 160}}
+                                << QPointF(0, -140) << QPointF(247, 167);
+        QTest::newRow("down") << QByteArray("Vertical")
+                              << QByteArray(
+                                     "0.25; color: \"black\" } "
+                                     "GradientStop { position: 0.75")
+                              << QRectF(80, 30, 400, 230)
+                              << QList<QPointF>{{280, 115}, {280, 135}, {280, 155}}
+                              << QPointF(-260, 0) << QPointF(287, 127);
+    }
+    void frostedPanelShowsTheFieldBehindIt() {
+        QFETCH(QByteArray, orientation);
+        QFETCH(QByteArray, ramp);
+        QFETCH(QRectF, panel);
+        QFETCH(QList<QPointF>, points);
+        QFETCH(QPointF, outside);
+        QFETCH(QPointF, dot);
+        const auto number = [](qreal v) { return QByteArray::number(v); };
         QmlFixture fixture(
             "Item { anchors.fill: parent\n"
-            "  Item { id: stripes; anchors.fill: parent\n"
-            "    Rectangle { anchors.fill: parent; color: \"white\" }\n"
-            "    Repeater { model: 28; Rectangle { required property int index; x: index * 20; "
-            "width: 10; height: parent.height; color: \"black\" } } }\n"
-            "  Component.onCompleted: GlassBackdrop.item = stripes\n"
-            "  GlassPanel { objectName: \"frosted\"; x: 20; y: 40; width: 240; height: 160; "
-            "radius: 24 }\n"
-            "  GlassPanel { objectName: \"solid\"; x: 300; y: 40; width: 240; height: 160; "
-            "radius: 24; solid: true; backdrop: stripes } }");
+            "  Rectangle { id: ramp; anchors.fill: parent; gradient: Gradient { orientation: "
+            "Gradient." +
+            orientation + "\n    GradientStop { position: " + ramp +
+            "; color: \"white\" } } }\n"
+            "  ShaderEffect { anchors.fill: parent; blending: false\n"
+            "    readonly property ShaderEffectSource source: ShaderEffectSource { id: field; "
+            "sourceItem: ramp; hideSource: true; smooth: true; textureSize: "
+            "Qt.size(Math.ceil(ramp.width / 4), Math.ceil(ramp.height / 4)) } }\n"
+            "  Repeater { model: 28 * 14; Rectangle { required property int index; x: 5 + 20 * "
+            "(index % 28); y: 5 + 20 * Math.floor(index / 28); width: 4; height: 4; color: "
+            "\"black\" } }\n"
+            "  Component.onCompleted: GlassBackdrop.item = field\n"
+            "  GlassPanel { objectName: \"panel\"; x: " +
+            number(panel.x()) + "; y: " + number(panel.y()) + "; width: " + number(panel.width()) +
+            "; height: " + number(panel.height()) + "; radius: 24 } }");
         QVERIFY(fixture.ready());
-        QTest::qWait(100);
-        const QImage shot = fixture.window().grabWindow();
+        QQuickItem* glass = fixture.item("panel");
+        QQuickItem* area = glass->parentItem();
+        const auto grey = [&](const QImage& shot, QPointF p) {
+            return qGray(shot.pixel(fixture.at(area, p)));
+        };
+        const QPointF beside(8, 0);
+        const QImage frosted = fixture.window().grabWindow();
+        // The face tints the field by a few percent of white at most; the taps of the blur stay
+        // on the ramp.
+        for (const QPointF& p : points) {
+            const int behind = grey(frosted, p + outside);
+            const int through = grey(frosted, p);
+            QVERIFY2(through >= behind && through <= behind + 16,
+                     qPrintable(u"at (%1, %2): %3 through the glass, %4 beside it"_s.arg(p.x())
+                                    .arg(p.y())
+                                    .arg(through)
+                                    .arg(behind)));
+        }
+        QVERIFY(grey(frosted, points.constLast()) - grey(frosted, points.constFirst()) > 60);
+        QVERIFY(std::abs(grey(frosted, dot) - grey(frosted, dot + beside)) < 25);
 
-        const int frosted = spreadAlongMiddle(shot, fixture, fixture.item("frosted"));
-        const int solid = spreadAlongMiddle(shot, fixture, fixture.item("solid"));
-        QVERIFY2(frosted < 40, qPrintable(u"frosted spread %1"_s.arg(frosted)));
-        QVERIFY2(solid > 120, qPrintable(u"solid spread %1"_s.arg(solid)));
-        // Outside the rounded corner the blur does not show: both panels leave the same pixel
-        // (the stripes repeat every 20 px, the panels stand 280 px apart).
-        QCOMPARE(QColor(shot.pixel(fixture.at(fixture.item("frosted"), {3, 3}))),
-                 QColor(shot.pixel(fixture.at(fixture.item("solid"), {3, 3}))));
+        glass->setProperty("solid", true);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.window().grabWindow() != frosted, 30000);
+        const QImage solid = fixture.window().grabWindow();
+        QVERIFY(grey(solid, dot + beside) - grey(solid, dot) > 40);
+        const QPoint corner = fixture.at(glass, {3, 3});
+        QCOMPARE(QColor(frosted.pixel(corner)), QColor(solid.pixel(corner)));
     }
 
     // The arm is drawn over the knob's hole: the hole shows only where the arm leaves it.

@@ -1,33 +1,16 @@
 import QtQuick
 import Korvane.App
 
-// Glass panels over a striped backdrop: blurred, solid, strong with a glow; and a bare outer
-// shadow around a transparent box.
+// Glass panels over the animated backdrop: frosted (its field shows through), solid, strong with
+// a glow; and a bare outer shadow around a transparent box.
 Item {
     implicitWidth: 980
     implicitHeight: 330
 
-    Item {
-        id: stripes
+    AnimatedBackdrop {
+        id: field
 
         anchors.fill: parent
-
-        Rectangle {
-            anchors.fill: parent
-            color: PaletteScope.palette.background
-        }
-        Repeater {
-            model: 24
-
-            Rectangle {
-                required property int index
-
-                x: index * 42
-                width: 18
-                height: parent.height
-                color: index % 3 === 0 ? PaletteScope.palette.accent : index % 3 === 1 ? PaletteScope.palette.glow1 : PaletteScope.palette.glow2
-            }
-        }
     }
 
     Row {
@@ -35,7 +18,7 @@ Item {
         spacing: 40
 
         GlassPanel {
-            backdrop: stripes
+            backdrop: field.glassSource
             radius: 24
             padding: 22
 
@@ -46,7 +29,7 @@ Item {
             }
         }
         GlassPanel {
-            backdrop: stripes
+            backdrop: field.glassSource
             radius: 24
             padding: 22
             solid: true
@@ -58,7 +41,7 @@ Item {
             }
         }
         GlassPanel {
-            backdrop: stripes
+            backdrop: field.glassSource
             radius: 24
             padding: 22
             strong: true

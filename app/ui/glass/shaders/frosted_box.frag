@@ -1,6 +1,8 @@
 #version 440
-// A glass box in one pass: what lies behind it, blurred, cut to the rounded box, with the box's
-// gradient fill and border over it, as if each were drawn on its own with the same opacity.
+// A glass box in one pass: the smooth field behind it, blurred, cut to the rounded box, with the
+// box's gradient fill and border over it, as if each were drawn on its own with the same opacity.
+// The blur is four taps a deviation away diagonally: they spread as far as a Gaussian of that
+// deviation does, which is all a blur does to a field that changes slowly over that reach.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -8,6 +10,8 @@ layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
     float qt_Opacity;
+    vec4 behindArea;
+    vec2 spread;
     vec2 itemSize;
     float radius;
     float borderWidth;
@@ -36,5 +40,9 @@ void main() {
     float t = clamp(dot(p - gradientStart, axis) / max(dot(axis, axis), 1e-6), 0.0, 1.0);
     vec4 face = mix(mix(startColor, endColor, t), borderColor, onBorder) * inside;
 
-    fragColor = face + texture(behind, qt_TexCoord0) * inside * (1.0 - face.a);
+    vec2 at = behindArea.xy + qt_TexCoord0 * behindArea.zw;
+    vec2 across = vec2(spread.x, -spread.y);
+    vec4 field = 0.25 * (texture(behind, at + spread) + texture(behind, at - spread)
+                         + texture(behind, at + across) + texture(behind, at - across));
+    fragColor = face + field * inside * (1.0 - face.a);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QBrush>
 #include <QImage>
-#include <QPainterPath>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 #include "core/theme/launcher_palette.h"
 
@@ -12,9 +10,10 @@ namespace korvane {
 
 // A miniature of the launcher in one palette (sidebar at the right, hero card, game tiles) with
 // two soft glows drifting sideways by sin(2π t) times 3 px, or 9 px when `animate`. The chrome,
-// which never moves, is drawn once into an image; a frame draws the background gradient, the two
-// glows and that image.
-class MiniLauncher : public QQuickPaintedItem {
+// which never moves, is painted once into a texture; the background and the glows beneath it
+// are shaded from a few values, so a step of the drift changes one number of the node and
+// paints nothing.
+class MiniLauncher : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(korvane::LauncherPalette palette READ palette WRITE setPalette NOTIFY paletteChanged)
@@ -27,6 +26,8 @@ public:
 
     // The sideways drift of the glows at t.
     static double drift(double t, bool animate);
+    // What never moves, painted in `palette` for an area of `size` at `dpr`, clear elsewhere.
+    static QImage paintChrome(const LauncherPalette& palette, QSizeF size, qreal dpr);
 
     const LauncherPalette& palette() const { return palette_; }
     void setPalette(const LauncherPalette& palette);
@@ -37,34 +38,28 @@ public:
     double radius() const { return radius_; }
     void setRadius(double radius);
 
-    void paint(QPainter* painter) override;
-
-protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
-
 Q_SIGNALS:
     void paletteChanged();
     void tChanged();
     void animateChanged();
     void radiusChanged();
 
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
 private:
-    void prepare(qreal dpr);
+    void repaintChrome();
 
     LauncherPalette palette_;
     double t_ = 0;
     bool animate_ = false;
     double radius_ = 0;
-    // Drawn for the size, palette and pixel ratio below; empty until first needed.
-    QSizeF preparedSize_;
-    qreal preparedDpr_ = 0;
-    QBrush background_;
+    bool chromeStale_ = true;
+    // Painted on the GUI thread, handed to the node's texture at the next sync and dropped.
     QImage chrome_;
-    QPainterPath clip_;
-    QBrush glow1_;
-    QBrush glow2_;
-    QRectF glow1Rect_;
-    QRectF glow2Rect_;
 };
 
 }  // namespace korvane

@@ -7,7 +7,6 @@
 namespace korvane {
 namespace {
 
-const std::optional<UserProfile> kNoProfile;
 const std::optional<ScoreSummary> kNoScore;
 
 }  // namespace
@@ -18,15 +17,20 @@ HeroModel::HeroModel(Session* session, AppState* appState, Clock clock, QObject*
       appState_(appState),
       clock_(clock ? std::move(clock) : [] { return QTime::currentTime().hour(); }) {
     if (session != nullptr) {
-        connect(session, &Session::changed, this, &HeroModel::changed);
+        signIn_ = session->currentSignIn();
+        profile_ = session->profile();
+        connect(session, &Session::changed, this, &HeroModel::onSessionChanged);
     }
     if (appState != nullptr) {
         connect(appState, &AppState::changed, this, &HeroModel::changed);
     }
 }
 
-const std::optional<UserProfile>& HeroModel::profile() const {
-    return session_ != nullptr ? session_->profile() : kNoProfile;
+void HeroModel::onSessionChanged() {
+    if (signIn_.lasts()) {
+        profile_ = session_->profile();
+        Q_EMIT changed();
+    }
 }
 
 const std::optional<ScoreSummary>& HeroModel::score() const {
@@ -39,15 +43,15 @@ QString HeroModel::greeting() const {
 }
 
 QString HeroModel::displayName() const {
-    return session_ != nullptr ? session_->displayName() : QString();
+    return session_ != nullptr ? Session::displayNameOf(profile_) : QString();
 }
 
 QString HeroModel::avatarUrl() const {
-    return profile() ? profile()->avatarUrl.value_or(QString()) : QString();
+    return profile_ ? profile_->avatarUrl.value_or(QString()) : QString();
 }
 
 bool HeroModel::verified() const {
-    return profile() && profile()->isVerified;
+    return profile_ && profile_->isVerified;
 }
 
 QString HeroModel::tierId() const {
@@ -59,7 +63,7 @@ QString HeroModel::tierText() const {
 }
 
 QString HeroModel::usernameText() const {
-    return heroUsernameText(profile());
+    return heroUsernameText(profile_);
 }
 
 bool HeroModel::hasScore() const {

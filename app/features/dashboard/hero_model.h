@@ -13,7 +13,8 @@
 namespace korvane {
 
 // The hero card: the greeting of the hour, the user's name and picture, the tier and the way to
-// the next tier. Follows the session and the account summary.
+// the next tier. Follows the session while the sign-in it was made in lasts, and the account
+// summary.
 class HeroModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -53,12 +54,16 @@ Q_SIGNALS:
     void changed();
 
 private:
-    const std::optional<UserProfile>& profile() const;
+    void onSessionChanged();
     const std::optional<ScoreSummary>& score() const;
 
     QPointer<Session> session_;
     QPointer<AppState> appState_;
     Clock clock_;
+    SignIn signIn_;
+    // The profile of the sign-in: a sign-out ends the session before the page fades out, and
+    // the fading hero keeps showing the user who left.
+    std::optional<UserProfile> profile_;
 };
 
 }  // namespace korvane

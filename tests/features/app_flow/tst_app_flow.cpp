@@ -8,6 +8,7 @@
 
 #include "app_flow_fixture.h"
 #include "features/auth/auth_screen_model.h"
+#include "features/dashboard/dashboard_model.h"
 #include "features/library/library_entry.h"
 #include "features/shell/shell_model.h"
 
@@ -269,6 +270,44 @@ private Q_SLOTS:
         QTRY_VERIFY(done);
         QCOMPARE(f.flow->stage(), Stage::Auth);
         QVERIFY(qobject_cast<AuthScreenModel*>(f.flow->stageModel()));
+    }
+
+    // The session ends before the shell fades out: the leaving shell's user card and its
+    // dashboard's hero keep showing the user who left, not the generic gamer name.
+    void leavingShellKeepsShowingTheUser_data() {
+        QTest::addColumn<bool>("endedElsewhere");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("session ended elsewhere") << true;
+    }
+
+    void leavingShellKeepsShowingTheUser() {
+        QFETCH(bool, endedElsewhere);
+        Fixture f(true, Refresh::good);
+        QVERIFY(f.bootEnds());
+        const QPointer<ShellModel> shell = qobject_cast<ShellModel*>(f.flow->stageModel());
+        QVERIFY(shell);
+        // Stand-ins for the views, which keep the shell and the hero until they are gone.
+        QObject shellView;
+        f.flow->setStageView(&shellView);
+        auto* dashboard = qobject_cast<DashboardModel*>(shell->pageModel());
+        QVERIFY(dashboard);
+        QObject heroView;
+        HeroModel* hero = dashboard->createHero(&heroView);
+        QTRY_COMPARE(shell->userName(), u"sara"_s);
+        QCOMPARE(hero->displayName(), u"sara"_s);
+
+        if (endedElsewhere) {
+            f.server.route("POST", "/auth/refresh", FakeReply::json(401, "{}"));
+            QVERIFY(!korvane::test::waitFor(f.session->tryRefresh()));
+        } else {
+            shell->signOut();
+        }
+        QTRY_COMPARE(f.flow->stage(), Stage::Auth);
+        QVERIFY(!f.session->profile());
+        QVERIFY(shell);
+        QCOMPARE(shell->userName(), u"sara"_s);
+        QCOMPARE(hero->displayName(), u"sara"_s);
+        QCOMPARE(hero->usernameText(), u"@sara"_s);
     }
 
     void handlersOutsideTheirStageDoNothing() {

@@ -87,9 +87,10 @@ void pastTheOldRetireDeadline() {
     korvane::test::letPeriodsPass(AppFlowModel::kRetireAfter * 11 / 10, 1);
 }
 
-QString shownUserName(QQuickItem& stage) {
-    const QList<QQuickItem*> names = itemsNamed(&stage, u"userName"_s);
-    return names.isEmpty() ? QString() : names.first()->property("text").toString();
+// The text of the stage's item of that name; empty when there is none.
+QString shownText(QQuickItem& stage, const QString& name) {
+    const QList<QQuickItem*> items = itemsNamed(&stage, name);
+    return items.isEmpty() ? QString() : items.first()->property("text").toString();
 }
 
 // Whether the stage shown stands alone and in place, the cross-fade over.
@@ -155,8 +156,8 @@ private Q_SLOTS:
     }
 
     // A stage fading out on a loaded machine outlasts the time its model was once given: the
-    // model lives until its view is gone, no view reads a deleted model, and the user card
-    // keeps the user's name while the shell fades after a sign-out.
+    // model lives until its view is gone, no view reads a deleted model, and the user card and
+    // the dashboard's hero keep the user's name while the shell fades after a sign-out.
     void signingInAndOutWarnsOfNothing() {
         WarningLog warnings;
         Fixture f(true, Refresh::good);
@@ -173,7 +174,9 @@ private Q_SLOTS:
         for (int round = 0; round < 3; ++round) {
             const QPointer<ShellModel> shell = qobject_cast<ShellModel*>(model->stageModel());
             QVERIFY(shell);
-            QTRY_COMPARE_WITH_TIMEOUT(shownUserName(*stageSlots(*flow).first()), u"sara"_s, 30000);
+            QQuickItem& shown = *stageSlots(*flow).first();
+            QTRY_COMPARE_WITH_TIMEOUT(shownText(shown, u"userName"_s), u"sara"_s, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(shownText(shown, u"heroName"_s), u"sara"_s, 30000);
             if (round == 1) {
                 // The library page fades out with the shell this time.
                 shell->select(2);
@@ -185,7 +188,10 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(model->stage(), Stage::Auth, 30000);
             driver.advanceBy(300);
             pastTheOldRetireDeadline();
-            QCOMPARE(shownUserName(*stageSlots(*flow).first()), u"sara"_s);
+            QCOMPARE(shownText(shown, u"userName"_s), u"sara"_s);
+            if (round != 1) {
+                QCOMPARE(shownText(shown, u"heroName"_s), u"sara"_s);
+            }
             QVERIFY2(WarningLog::lines().isEmpty(), qPrintable(WarningLog::lines().join(u'\n')));
             QVERIFY(shell);
             QVERIFY(fadeEnds(driver, *flow));

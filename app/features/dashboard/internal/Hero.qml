@@ -94,6 +94,7 @@ Item {
                 color: root.p.textMuted
             }
             AppText {
+                objectName: "heroName"
                 width: parent.width
                 text: root.model.displayName
                 textFormat: Text.PlainText

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <QCoroSignal>
 
@@ -84,6 +85,10 @@ QCoro::Task<> runMain(engine::HostContext host, std::unique_ptr<QQmlComponent> r
 
 extern "C" Q_DECL_EXPORT void korvane_app_entry(const korvane::engine::HostContext* host) {
     using namespace korvane;
+    // Glyphs drawn natively cost less per frame on a software rasteriser than distance fields,
+    // and the bundled Persian font reads as well at every size the screens use. Texts made
+    // from here on take it.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     keepImagesOutOfTextureAtlas(*host->window);
     std::unique_ptr<QQmlComponent> root(startCompilingRoot(*host));
     usePersianLocale();

@@ -35,17 +35,17 @@ constexpr int kGlowSteps = 12;
 
 // The shader's uniform block after the matrix and the opacity; lengths in the item's pixels.
 struct MiniUniforms {
-    float paintSize[2];  // the chrome's texture in item pixels, over which it is stretched
+    float paintSize[2];  // the chrome's texture in item pixels, which the quad covers
     float itemSize[2];
     float drift;
-    float radius;
+    float unused0;
     float background[4];
     float surface[4];
     float glow1[4];  // premultiplied
     float glow2[4];
     float glowCentres[4];  // at rest: glow 1, glow 2
     float glowReach[2];
-    float unused[2];
+    float unused1[2];
     float profile[kGlowSteps + 1][4];  // each glow's share of its colour at each step: x, y
 };
 // The shaders' block, std140, ends at byte 400.
@@ -85,13 +85,17 @@ public:
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
     int compare(const QSGMaterial* other) const override {
         const auto* o = static_cast<const MiniMaterial*>(other);
-        if (texture != o->texture) {
-            return texture < o->texture ? -1 : 1;
+        if (chrome != o->chrome) {
+            return chrome < o->chrome ? -1 : 1;
+        }
+        if (cut != o->cut) {
+            return cut < o->cut ? -1 : 1;
         }
         return std::memcmp(&uniforms, &o->uniforms, sizeof uniforms);
     }
 
-    QSGTexture* texture = nullptr;
+    QSGTexture* chrome = nullptr;
+    QSGTexture* cut = nullptr;
     MiniUniforms uniforms{};
 };
 
@@ -114,11 +118,12 @@ public:
         return true;
     }
 
-    void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* newMaterial,
-                            QSGMaterial*) override {
+    void updateSampledImage(RenderState& state, int binding, QSGTexture** texture,
+                            QSGMaterial* newMaterial, QSGMaterial*) override {
         auto* material = static_cast<MiniMaterial*>(newMaterial);
-        material->texture->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
-        *texture = material->texture;
+        QSGTexture* image = binding == 1 ? material->chrome : material->cut;
+        image->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
+        *texture = image;
     }
 };
 
@@ -129,7 +134,8 @@ QSGMaterialShader* MiniMaterial::createShader(QSGRendererInterface::RenderMode) 
 struct MiniNode : QSGGeometryNode {
     QSGGeometry geometry{QSGGeometry::defaultAttributes_TexturedPoint2D(), 6};
     MiniMaterial material;
-    std::unique_ptr<QSGTexture> texture;
+    std::unique_ptr<QSGTexture> chrome;
+    std::unique_ptr<QSGTexture> cut;
 
     MiniNode() {
         geometry.setDrawingMode(QSGGeometry::DrawTriangles);
@@ -189,6 +195,19 @@ QImage MiniLauncher::paintChrome(const LauncherPalette& palette, QSizeF size, qr
     return chrome;
 }
 
+QImage MiniLauncher::paintCut(QSizeF size, double radius, qreal dpr) {
+    QImage cut(qCeil(size.width() * dpr), qCeil(size.height() * dpr),
+               QImage::Format_ARGB32_Premultiplied);
+    cut.setDevicePixelRatio(dpr);
+    cut.fill(Qt::transparent);
+    QPainter p(&cut);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
+    return cut;
+}
+
 void MiniLauncher::setPalette(const LauncherPalette& palette) {
     if (palette == palette_) {
         return;
@@ -221,7 +240,7 @@ void MiniLauncher::setRadius(double radius) {
         return;
     }
     radius_ = radius;
-    update();
+    repaintChrome();
     Q_EMIT radiusChanged();
 }
 
@@ -249,38 +268,50 @@ void MiniLauncher::updatePolish() {
         return;
     }
     chromeStale_ = false;
-    chrome_ = paintChrome(palette_, size(), window()->effectiveDevicePixelRatio());
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    chrome_ = paintChrome(palette_, size(), dpr);
+    cut_ = paintCut(size(), radius_, dpr);
+    chromeChanged_ = true;
     update();
 }
 
 QSGNode* MiniLauncher::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<MiniNode*>(old);
-    if (width() <= 0 || height() <= 0 || (node == nullptr && chrome_.isNull())) {
+    if (width() <= 0 || height() <= 0 || chrome_.isNull()) {
         delete node;
         return nullptr;
     }
+    // A node made anew (a new window, or a scene graph started again) needs the texture too.
     if (node == nullptr) {
         node = new MiniNode;
+        chromeChanged_ = true;
     }
     MiniUniforms& u = node->material.uniforms;
-    if (!chrome_.isNull()) {
-        node->texture.reset(window()->createTextureFromImage(chrome_));
-        node->texture->setFiltering(QSGTexture::Linear);
-        node->material.texture = node->texture.get();
-        u.paintSize[0] = static_cast<float>(chrome_.width() / chrome_.devicePixelRatio());
-        u.paintSize[1] = static_cast<float>(chrome_.height() / chrome_.devicePixelRatio());
-        chrome_ = QImage();
-    }
-    writeTexturedQuad(node->geometry.vertexDataAsTexturedPoint2D(), QRectF(0, 0, width(), height()),
-                      QRectF(0, 0, 1, 1));
-
     const double W = width();
     const double H = height();
+    // What follows the chrome, and so the size; a step of the drift leaves all this alone. The
+    // quad covers the chrome's whole pixels, as a painted item's image does.
+    if (chromeChanged_) {
+        chromeChanged_ = false;
+        node->chrome.reset(window()->createTextureFromImage(chrome_));
+        node->chrome->setFiltering(QSGTexture::Linear);
+        node->material.chrome = node->chrome.get();
+        node->cut.reset(window()->createTextureFromImage(cut_));
+        node->cut->setFiltering(QSGTexture::Linear);
+        node->material.cut = node->cut.get();
+        const QSizeF paintSize = QSizeF(chrome_.size()) / chrome_.devicePixelRatio();
+        u.paintSize[0] = static_cast<float>(paintSize.width());
+        u.paintSize[1] = static_cast<float>(paintSize.height());
+        writeTexturedQuad(node->geometry.vertexDataAsTexturedPoint2D(), QRectF({0, 0}, paintSize),
+                          QRectF(0, 0, 1, 1));
+        node->markDirty(QSGNode::DirtyGeometry);
+        blurredDisc(0.34 * W, 0.2 * W, [&](int i, float share) { u.profile[i][0] = share; });
+        blurredDisc(0.36 * W, 0.22 * W, [&](int i, float share) { u.profile[i][1] = share; });
+    }
     const bool light = !palette_.isDark;
     u.itemSize[0] = static_cast<float>(W);
     u.itemSize[1] = static_cast<float>(H);
     u.drift = static_cast<float>(drift(t_, animate_));
-    u.radius = static_cast<float>(radius_);
     put(u.background, palette_.background);
     put(u.surface, palette_.surface);
     put(u.glow1, withAlpha(palette_.glow1, light ? 0.7 : 0.5));
@@ -291,9 +322,7 @@ QSGNode* MiniLauncher::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     u.glowCentres[3] = static_cast<float>(0.78 * H);
     u.glowReach[0] = static_cast<float>((0.34 + 3 * 0.2) * W);
     u.glowReach[1] = static_cast<float>((0.36 + 3 * 0.22) * W);
-    blurredDisc(0.34 * W, 0.2 * W, [&](int i, float share) { u.profile[i][0] = share; });
-    blurredDisc(0.36 * W, 0.22 * W, [&](int i, float share) { u.profile[i][1] = share; });
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    node->markDirty(QSGNode::DirtyMaterial);
     return node;
 }
 

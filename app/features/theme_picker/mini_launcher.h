@@ -10,9 +10,9 @@ namespace korvane {
 
 // A miniature of the launcher in one palette (sidebar at the right, hero card, game tiles) with
 // two soft glows drifting sideways by sin(2π t) times 3 px, or 9 px when `animate`. The chrome,
-// which never moves, is painted once into a texture; the background and the glows beneath it
-// are shaded from a few values, so a step of the drift changes one number of the node and
-// paints nothing.
+// which never moves, and the rounded box it is all cut to are painted once into textures; the
+// background and the glows beneath it are shaded from a few values, so a step of the drift changes
+// one number of the node and paints nothing.
 class MiniLauncher : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +28,8 @@ public:
     static double drift(double t, bool animate);
     // What never moves, painted in `palette` for an area of `size` at `dpr`, clear elsewhere.
     static QImage paintChrome(const LauncherPalette& palette, QSizeF size, qreal dpr);
+    // The rounded box everything is cut to, as the painter smooths its edge, in white.
+    static QImage paintCut(QSizeF size, double radius, qreal dpr);
 
     const LauncherPalette& palette() const { return palette_; }
     void setPalette(const LauncherPalette& palette);
@@ -58,8 +60,10 @@ private:
     bool animate_ = false;
     double radius_ = 0;
     bool chromeStale_ = true;
-    // Painted on the GUI thread, handed to the node's texture at the next sync and dropped.
+    // Painted on the GUI thread and kept: a node made anew takes its textures from them.
     QImage chrome_;
+    QImage cut_;
+    bool chromeChanged_ = false;
 };
 
 }  // namespace korvane

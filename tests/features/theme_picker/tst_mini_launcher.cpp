@@ -30,7 +30,7 @@ Item {
     property alias clock: drift
     MiniLauncher {
         id: mini
-        x: 20; y: 20; width: 184; height: 156
+        x: 20; y: 20; width: 184; height: 184 / 1.18
         radius: 18
         animate: true
         t: drift.phase

@@ -11,7 +11,6 @@ layout(std140, binding = 0) uniform buf {
     vec2 paintSize;
     vec2 itemSize;
     float drift;
-    float radius;
     vec4 background;
     vec4 surface;
     vec4 glow1;

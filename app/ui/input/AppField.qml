@@ -185,15 +185,24 @@ Item {
             passwordCharacter: "•"
             maximumLength: root.filter === null && root.maxLength >= 0 ? root.maxLength : 32767
             cursorDelegate: Rectangle {
+                id: caret
+
                 objectName: "caret"
                 width: 1.8
                 color: PaletteScope.palette.accent
                 visible: input.cursorVisible
 
+                // A focused field in a window that is not shown draws no blinks.
+                AnimationGate {
+                    id: caretGate
+
+                    item: caret
+                }
+
                 // Off and on stay within the scene's bounds: no rebuild of every batch of the
                 // window twice a blink.
                 SequentialAnimation on opacity {
-                    running: input.activeFocus
+                    running: input.activeFocus && caretGate.shown
                     loops: Animation.Infinite
                     alwaysRunToEnd: false
 

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -248,6 +249,34 @@ private Q_SLOTS:
         // drawn at more than 0.999 for opaque: crossing either rebuilds every batch.
         QVERIFY2(brightest > 0.99 && brightest <= 0.999, qPrintable(QString::number(brightest)));
         QVERIFY2(darkest < 0.01 && darkest >= 0.001, qPrintable(QString::number(darkest)));
+    }
+
+    // A focused field in a window that is not shown (minimised, or covered where the platform
+    // tells) stops blinking, and takes it up again once shown.
+    void caretRestsWhileNotShown_data() { caretBlinksWithoutLeavingTheScene_data(); }
+    void caretRestsWhileNotShown() {
+        QFETCH(QByteArray, qml);
+        QmlFixture fixture(qml);
+        QVERIFY(fixture.ready());
+        QQuickItem* field = fixture.item("field");
+        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, fixture.at(field));
+        QQuickItem* caret = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((caret = shownCaret(field)) != nullptr, 30000);
+        int changes = 0;
+        QElapsedTimer sinceChange;
+        sinceChange.start();
+        connect(caret, &QQuickItem::opacityChanged, this, [&] {
+            ++changes;
+            sinceChange.restart();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(changes >= 2, 30000);
+
+        fixture.window().showMinimized();
+        // Quiet for longer than a whole blink.
+        QTRY_VERIFY_WITH_TIMEOUT(sinceChange.elapsed() > 2000, 30000);
+        changes = 0;
+        fixture.window().showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(changes >= 2, 30000);
     }
 
 private:

@@ -119,6 +119,8 @@ Item {
         }
 
         Rectangle {
+            id: caret
+
             objectName: "caret"
             anchors.centerIn: parent
             width: 2
@@ -127,10 +129,16 @@ Item {
             color: root.accent
             visible: face.key === "caret"
 
+            AnimationGate {
+                id: caretGate
+
+                item: caret
+            }
+
             // Within the scene's bounds, as the field's caret: no rebuild of every batch of the
             // window twice a blink.
             SequentialAnimation on opacity {
-                running: face.visible && face.key === "caret"
+                running: face.visible && face.key === "caret" && caretGate.shown
                 loops: Animation.Infinite
 
                 NumberAnimation {

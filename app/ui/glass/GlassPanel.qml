@@ -2,7 +2,7 @@ import QtQuick
 import Korvane.App
 
 // The frosted panel: a rounded box with a diagonal glass gradient, a one-pixel border, a drop
-// shadow and an optional glow outside it, and unless `solid`, a blur of `backdrop` behind it.
+// shadow and an optional glow outside it, and unless `solid`, the `backdrop` field behind it.
 // Sized by its one content child plus the padding; a child with `anchors.fill: parent` fills a
 // larger panel. Laid out like a pane without the controls' libraries, which no screen at rest
 // needs otherwise: children go into the area inside the padding, and presses and hovers on
@@ -17,11 +17,11 @@ FocusScope {
     // A colour adds a glow around the panel; its own alpha does not matter.
     property var glowColor: undefined
     property bool solid: false
-    // What lies behind the panel, shown blurred through it: the launcher's backdrop field unless
-    // told. A texture of a smooth field (a ShaderEffectSource) that the panel reads where it
-    // stands over the field's item: no capture and no blur pass of its own. Its blur is four
-    // taps a deviation apart, the same as a Gaussian on a field that changes slowly across that
-    // reach; fine detail behind it would show through. Never the panel or one of its ancestors.
+    // What lies behind the panel, shown through it: the launcher's backdrop field unless told. A
+    // texture of a smooth field (a ShaderEffectSource) that the panel reads where it stands over
+    // the field's item: no capture and no blur pass of its own. The field changes so slowly that
+    // `blur` would leave it within a level or two, so it shows as it stands; fine detail behind
+    // a panel would show through sharp. Never the panel or one of its ancestors.
     property ShaderEffectSource backdrop: GlassBackdrop.item
 
     property real padding: 0
@@ -73,16 +73,14 @@ FocusScope {
         Item {
             id: frost
 
-            // The panel's place in the field and the blur's deviation, in fractions of the
-            // field's size, followed while shown, since any ancestor may move the panel.
+            // The panel's place in the field, in fractions of the field's size, followed while
+            // shown, since any ancestor may move the panel.
             property rect area: Qt.rect(0, 0, 0, 0)
-            property size spread: Qt.size(0, 0)
 
             function follow() {
                 const field = root.backdrop.sourceItem;
                 const r = frost.mapToItem(field, 0, 0, width, height);
                 area = Qt.rect(r.x / field.width, r.y / field.height, r.width / field.width, r.height / field.height);
-                spread = Qt.size(root.blur / field.width, root.blur / field.height);
             }
 
             anchors.fill: parent
@@ -103,7 +101,6 @@ FocusScope {
         ShaderEffect {
             readonly property Item behind: root.backdrop
             readonly property rect behindArea: frost.area
-            readonly property size spread: frost.spread
             readonly property size itemSize: Qt.size(width, height)
             readonly property real radius: root.radius
             readonly property real borderWidth: 1

@@ -148,9 +148,8 @@ private Q_SLOTS:
     // The frosted panel shows the backdrop's field, as it stands behind the panel, without being
     // told, and not what the window draws over the field (the backdrop's dots and particles);
     // made solid, it shows the window through its translucent face instead. Nothing of the field
-    // shows beyond the rounded corner either way. The field is a ramp of grey as steep as the
-    // panel's blur leaves intact, drawn from a quarter-size texture as the backdrop draws its
-    // own, under a grid of black dots.
+    // shows beyond the rounded corner either way. The field is a ramp of grey, drawn from a
+    // quarter-size texture as the backdrop draws its own, under a grid of black dots.
     void frostedPanelShowsTheFieldBehindIt_data() {
         QTest::addColumn<QByteArray>("orientation");
         QTest::addColumn<QByteArray>("ramp");
@@ -206,8 +205,7 @@ private Q_SLOTS:
         };
         const QPointF beside(8, 0);
         const QImage frosted = fixture.window().grabWindow();
-        // The face tints the field by a few percent of white at most; the taps of the blur stay
-        // on the ramp.
+        // The face tints the field by a few percent of white at most.
         for (const QPointF& p : points) {
             const int behind = grey(frosted, p + outside);
             const int through = grey(frosted, p);

@@ -1,8 +1,8 @@
 #version 440
-// A glass box in one pass: the smooth field behind it, blurred, cut to the rounded box, with the
-// box's gradient fill and border over it, as if each were drawn on its own with the same opacity.
-// The blur is four taps a deviation away diagonally: they spread as far as a Gaussian of that
-// deviation does, which is all a blur does to a field that changes slowly over that reach.
+// A glass box in one pass: the smooth field behind it, cut to the rounded box, with the box's
+// gradient fill and border over it, as if each were drawn on its own with the same opacity. The
+// field changes so slowly that a panel's blur would leave it within a level or two: it is read
+// as it stands, from its quarter-size texture.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -11,7 +11,6 @@ layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
     float qt_Opacity;
     vec4 behindArea;
-    vec2 spread;
     vec2 itemSize;
     float radius;
     float borderWidth;
@@ -40,9 +39,6 @@ void main() {
     float t = clamp(dot(p - gradientStart, axis) / max(dot(axis, axis), 1e-6), 0.0, 1.0);
     vec4 face = mix(mix(startColor, endColor, t), borderColor, onBorder) * inside;
 
-    vec2 at = behindArea.xy + qt_TexCoord0 * behindArea.zw;
-    vec2 across = vec2(spread.x, -spread.y);
-    vec4 field = 0.25 * (texture(behind, at + spread) + texture(behind, at - spread)
-                         + texture(behind, at + across) + texture(behind, at - across));
+    vec4 field = texture(behind, behindArea.xy + qt_TexCoord0 * behindArea.zw);
     fragColor = face + field * inside * (1.0 - face.a);
 }

@@ -11,6 +11,8 @@ FocusScope {
     id: root
 
     property real radius: 0
+    // Kept for the panels that name their softness; the field it would soften is already as
+    // smooth (see `backdrop`).
     property real blur: 26
     property bool strong: false
     property color borderColor: PaletteScope.palette.border
